@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORUX_TESTS=OFF
 cmake --build build -j2
-./build/bench/fft_bench --benchmark_min_time=0.05
+./build/bench/fft/fft_bench --benchmark_min_time=0.05
