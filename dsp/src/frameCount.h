@@ -1,0 +1,12 @@
+// Number of whole frames in an open file after its data offset.
+#pragma once
+
+#include <cstdint>
+
+namespace orux::dsp {
+
+// (file bytes - ofs) / bpf for the open descriptor fd, clamped to
+// 0..INT32_MAX; 0 when bpf < 1 or the file size cannot be read.
+int32_t frameCount(int fd, int32_t ofs, int32_t bpf);
+
+} // namespace orux::dsp
