@@ -1,0 +1,68 @@
+// The folder of one hive and its settings files. Each top key (see
+// kTopKeyDepth) owns one file holding it and every key below it, named after
+// its names joined by '.' with ".conf" ("Software.Orux.OruxSon.conf"; '.',
+// '/' and '%' in a name are percent-escaped). A file is found whatever the
+// case of its name, so two spellings of a key share one file.
+//
+// Folders: current user $XDG_CONFIG_HOME/Orux/, local machine
+// $XDG_CONFIG_HOME/Orux/LocalMachine/ ($HOME/.config when XDG_CONFIG_HOME is
+// unset, empty or relative). Any thread: readers see whole files only,
+// writers take the folder's lock.
+#pragma once
+
+#include "Hive.h"
+#include "KeyPath.h"
+#include "SettingsFile.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orux::settings {
+
+class FolderLock;
+
+class HiveFolder {
+public:
+    // Looks up the folder from the environment now; it is made on the first write.
+    explicit HiveFolder(Hive hive);
+
+    Hive hive() const { return m_hive; }
+
+    // Empty when no home folder is known.
+    const std::filesystem::path &path() const { return m_path; }
+
+    // The stored keys of topKey's file; none when it is missing or damaged.
+    SettingsFile load(const KeyPath &topKey) const;
+
+    // True when the key is stored, or a key below it is.
+    bool keyExists(const KeyPath &path) const;
+
+    // Under the folder's lock: loads topKey's file and hands it to change;
+    // when change returns true writes the file back (or removes it once it
+    // holds no keys). Returns false when change did, or when the folder could
+    // not be made or the file not written.
+    bool update(const KeyPath &topKey, const std::function<bool(SettingsFile &)> &change) const;
+
+    // Removes the key and every key below it, across files. True when it
+    // existed and is gone.
+    bool removeKey(const KeyPath &path) const;
+
+private:
+    struct TopKeyFile {
+        KeyPath topKey;
+        std::string fileName;
+    };
+
+    std::vector<TopKeyFile> topKeyFiles() const;
+    std::string fileNameOf(const KeyPath &topKey) const;
+    SettingsFile loadFile(const TopKeyFile &file) const;
+    bool store(const FolderLock &lock, const TopKeyFile &file, const SettingsFile &keys) const;
+
+    Hive m_hive;
+    std::filesystem::path m_path;
+};
+
+} // namespace orux::settings
