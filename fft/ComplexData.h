@@ -1,0 +1,94 @@
+// Views of caller-owned complex arrays: interleaved (re, im) pairs as the
+// real transform packs them, or two separate arrays as fft and ifft take
+// them. The kernels are written once against both.
+#ifndef ORUX_FFT_COMPLEXDATA_H
+#define ORUX_FFT_COMPLEXDATA_H
+
+#include "ComplexVec.h"
+
+#include <cstddef>
+
+namespace orux::fft::ORUX_FFT_ISA {
+
+struct PairedData {
+    float *p;
+
+    PairedData at(std::size_t i) const { return {p + 2 * i}; }
+    template <class V>
+    ComplexVec<V> load(std::size_t i) const
+    {
+        ComplexVec<V> c;
+        V::loadPairs(p + 2 * i, c.re, c.im);
+        return c;
+    }
+    template <class V>
+    void store(std::size_t i, ComplexVec<V> c) const
+    {
+        V::storePairs(p + 2 * i, c.re, c.im);
+    }
+    // Width/4 quads at i, i + stride, ...
+    template <class V>
+    ComplexVec<V> loadQuads(std::size_t i, std::size_t stride) const
+    {
+        ComplexVec<V> c;
+        V::loadQuadPairs(p + 2 * i, 2 * stride, c.re, c.im);
+        return c;
+    }
+    template <class V>
+    void storeQuads(std::size_t i, std::size_t stride, ComplexVec<V> c) const
+    {
+        V::storeQuadPairs(p + 2 * i, 2 * stride, c.re, c.im);
+    }
+    void swap(std::size_t i, std::size_t j) const
+    {
+        // One 64-bit move per complex value.
+        double a;
+        double b;
+        __builtin_memcpy(&a, p + 2 * i, sizeof a);
+        __builtin_memcpy(&b, p + 2 * j, sizeof b);
+        __builtin_memcpy(p + 2 * i, &b, sizeof b);
+        __builtin_memcpy(p + 2 * j, &a, sizeof a);
+    }
+};
+
+struct SplitData {
+    float *re;
+    float *im;
+
+    SplitData at(std::size_t i) const { return {re + i, im + i}; }
+    template <class V>
+    ComplexVec<V> load(std::size_t i) const
+    {
+        return {V::load(re + i), V::load(im + i)};
+    }
+    template <class V>
+    void store(std::size_t i, ComplexVec<V> c) const
+    {
+        c.re.store(re + i);
+        c.im.store(im + i);
+    }
+    template <class V>
+    ComplexVec<V> loadQuads(std::size_t i, std::size_t stride) const
+    {
+        return {V::loadQuads(re + i, stride), V::loadQuads(im + i, stride)};
+    }
+    template <class V>
+    void storeQuads(std::size_t i, std::size_t stride, ComplexVec<V> c) const
+    {
+        c.re.storeQuads(re + i, stride);
+        c.im.storeQuads(im + i, stride);
+    }
+    void swap(std::size_t i, std::size_t j) const
+    {
+        const float r = re[i];
+        const float m = im[i];
+        re[i] = re[j];
+        im[i] = im[j];
+        re[j] = r;
+        im[j] = m;
+    }
+};
+
+} // namespace orux::fft::ORUX_FFT_ISA
+
+#endif
