@@ -1,0 +1,24 @@
+#include "platform/audio/AudioBackend.h"
+
+#include <algorithm>
+
+namespace orux::audio {
+
+AudioError AudioBackend::deviceInfo(AudioDirection direction, int device, AudioDeviceInfo &info)
+{
+    const std::vector<AudioDeviceInfo> list = devices(direction);
+    if (device == kDefaultDevice) {
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [](const AudioDeviceInfo &entry) { return entry.isDefault; });
+        if (found == list.end())
+            return AudioError::BadDevice;
+        info = *found;
+        return AudioError::None;
+    }
+    if (device < 0 || static_cast<std::size_t>(device) >= list.size())
+        return AudioError::BadDevice;
+    info = list[static_cast<std::size_t>(device)];
+    return AudioError::None;
+}
+
+} // namespace orux::audio

@@ -1,0 +1,36 @@
+// An open input device: fills queued empty blocks with recorded samples, one
+// after the other.
+#pragma once
+
+#include "platform/audio/AudioBlock.h"
+#include "platform/audio/AudioError.h"
+
+namespace orux::audio {
+
+// Made by AudioBackend::openInput(), stopped. Every method may be called
+// from any thread except from within the listener; calls are serialized
+// inside. The listener is never called after close() has returned.
+// Destroying an open device closes it.
+class AudioInput {
+public:
+    virtual ~AudioInput() = default;
+
+    // Appends an empty block (filled is set to 0); the listener gets BlockDone
+    // when block.length bytes are recorded into it. Samples that arrive while
+    // no block is queued are lost. BadBlock when it is already queued or not
+    // whole frames.
+    virtual AudioError queue(AudioBlock &block) = 0;
+
+    // Starts recording into the queued blocks.
+    virtual AudioError start() = 0;
+
+    // Stops recording and hands every queued block back with BlockDone, in
+    // queue order, before returning; filled tells how much each one holds.
+    // start() records again.
+    virtual AudioError reset() = 0;
+
+    // Resets, reports Closed and ends the device; later calls answer NotOpen.
+    virtual AudioError close() = 0;
+};
+
+} // namespace orux::audio

@@ -1,0 +1,102 @@
+#include "platform/audio/PulseDeviceList.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace orux::audio {
+
+namespace {
+
+void copyText(char (&target)[PulseDeviceList::kTextSize], const char *text)
+{
+    std::snprintf(target, sizeof target, "%s", text ? text : "");
+}
+
+void sinkFound(pa_context *, const pa_sink_info *info, int eol, void *userdata)
+{
+    auto *list = static_cast<PulseDeviceList *>(userdata);
+    if (eol)
+        list->done(eol > 0);
+    else
+        list->add(info->name, info->description, info->sample_spec.channels);
+}
+
+void sourceFound(pa_context *, const pa_source_info *info, int eol, void *userdata)
+{
+    auto *list = static_cast<PulseDeviceList *>(userdata);
+    if (eol)
+        list->done(eol > 0);
+    else
+        list->add(info->name, info->description, info->sample_spec.channels);
+}
+
+template <AudioDirection direction>
+void serverFound(pa_context *, const pa_server_info *info, void *userdata)
+{
+    auto *list = static_cast<PulseDeviceList *>(userdata);
+    if (info)
+        list->setDefault(direction == AudioDirection::Output ? info->default_sink_name
+                                                             : info->default_source_name);
+    list->done(info != nullptr);
+}
+
+} // namespace
+
+bool PulseDeviceList::load(PulseConnection &connection, AudioDirection direction)
+{
+    m_connection = &connection;
+    m_count = 0;
+    m_defaultName[0] = '\0';
+    m_ok = true;
+    m_pending = 2;
+    pa_context *context = connection.context();
+    pa_operation *devices = nullptr;
+    pa_operation *server = nullptr;
+    if (direction == AudioDirection::Output) {
+        devices = pa_context_get_sink_info_list(context, sinkFound, this);
+        server = pa_context_get_server_info(context, serverFound<AudioDirection::Output>, this);
+    } else {
+        devices = pa_context_get_source_info_list(context, sourceFound, this);
+        server = pa_context_get_server_info(context, serverFound<AudioDirection::Input>, this);
+    }
+    connection.finish(devices);
+    connection.finish(server);
+    return devices && server && m_pending == 0 && m_ok;
+}
+
+std::vector<AudioDeviceInfo> PulseDeviceList::infos() const
+{
+    std::vector<AudioDeviceInfo> list;
+    list.reserve(m_count);
+    for (std::size_t i = 0; i < m_count; ++i) {
+        const Entry &entry = m_entries[i];
+        list.push_back({entry.description, entry.channels, std::strcmp(entry.name, m_defaultName) == 0});
+    }
+    return list;
+}
+
+void PulseDeviceList::add(const char *name, const char *description, int channels)
+{
+    if (m_count == kMaxDevices)
+        return;
+    Entry &entry = m_entries[m_count++];
+    copyText(entry.name, name);
+    copyText(entry.description, description && *description ? description : name);
+    entry.channels = channels;
+}
+
+void PulseDeviceList::setDefault(const char *name)
+{
+    copyText(m_defaultName, name);
+}
+
+void PulseDeviceList::done(bool ok)
+{
+    m_ok = m_ok && ok;
+    --m_pending;
+    m_connection->signal();
+}
+
+} // namespace orux::audio

@@ -1,0 +1,137 @@
+#include "platform/audio/PulseInput.h"
+
+#include "platform/audio/PulseStreams.h"
+#include "platform/audio/PulseTypes.h"
+#include "resources/audio/AudioTexts.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace orux::audio {
+
+namespace {
+
+// The server hands recorded samples over in pieces of about this length.
+constexpr pa_usec_t kFragmentUsec = 20 * PA_USEC_PER_MSEC;
+
+} // namespace
+
+AudioError PulseInput::open(std::shared_ptr<PulseConnection> connection, std::string device,
+                            const PcmFormat &format, AudioListener &listener, std::unique_ptr<AudioInput> &input)
+{
+    std::unique_ptr<PulseInput> opened(new PulseInput(std::move(connection), std::move(device), format, listener));
+    const AudioError error = opened->openDevice();
+    if (error == AudioError::None)
+        input = std::move(opened);
+    return error;
+}
+
+PulseInput::~PulseInput()
+{
+    close();
+}
+
+AudioError PulseInput::queue(AudioBlock &block)
+{
+    PulseConnection::Lock lock(*m_connection);
+    if (!m_open)
+        return AudioError::NotOpen;
+    if (block.length % m_format.bytesPerFrame() != 0 || !m_blocks.push(block))
+        return AudioError::BadBlock;
+    block.filled = 0;
+    return AudioError::None;
+}
+
+AudioError PulseInput::start()
+{
+    PulseConnection::Lock lock(*m_connection);
+    const AudioError error = ensureStream();
+    if (error != AudioError::None)
+        return error;
+    pa_operation *uncork = pa_stream_cork(m_stream, 0, nullptr, nullptr);
+    if (!uncork)
+        return fromPulseError(pa_context_errno(m_connection->context()));
+    pa_operation_unref(uncork);
+    return AudioError::None;
+}
+
+AudioError PulseInput::reset()
+{
+    PulseConnection::Lock lock(*m_connection);
+    return resetDevice();
+}
+
+AudioError PulseInput::close()
+{
+    PulseConnection::Lock lock(*m_connection);
+    return closeDevice();
+}
+
+AudioError PulseInput::connectStream()
+{
+    pa_context *context = m_connection->context();
+    const pa_sample_spec spec = pulseSampleSpec(m_format);
+    const pa_channel_map map = pulseChannelMap(m_format);
+    m_stream = pa_stream_new(context, audio_text::kCaptureStreamName, &spec, &map);
+    if (!m_stream)
+        return fromPulseError(pa_context_errno(context));
+    pa_stream_set_state_callback(m_stream, streamStateChanged, static_cast<PulseDevice *>(this));
+    pa_stream_set_read_callback(m_stream, streamReadable, this);
+
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(-1);
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentUsec, &spec));
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    if (pa_stream_connect_record(m_stream, m_device.empty() ? nullptr : m_device.c_str(), &attr, flags) < 0) {
+        const AudioError error = fromPulseError(pa_context_errno(context));
+        releaseStream(m_stream);
+        return error;
+    }
+    return waitUntilReady(*m_connection, m_stream);
+}
+
+void PulseInput::dropStream()
+{
+    releaseStream(m_stream);
+}
+
+void PulseInput::store(const std::byte *samples, std::size_t bytes)
+{
+    const int silence = m_format.bitsPerSample == 8 ? 0x80 : 0;
+    while (AudioBlock *block = m_blocks.front()) {
+        const std::size_t count = std::min<std::size_t>(bytes, block->length - block->filled);
+        if (samples)
+            std::memcpy(block->data + block->filled, samples, count);
+        else
+            std::memset(block->data + block->filled, silence, count);
+        block->filled += static_cast<std::uint32_t>(count);
+        bytes -= count;
+        if (samples)
+            samples += count;
+        if (block->filled < block->length)
+            return;
+        m_listener.audioEvent(AudioEvent::BlockDone, m_blocks.pop());
+        if (bytes == 0)
+            return;
+    }
+}
+
+void PulseInput::streamReadable(pa_stream *stream, std::size_t, void *userdata)
+{
+    auto *input = static_cast<PulseInput *>(userdata);
+    for (;;) {
+        const void *samples = nullptr;
+        std::size_t bytes = 0;
+        if (pa_stream_peek(stream, &samples, &bytes) < 0 || bytes == 0)
+            return;
+        input->store(static_cast<const std::byte *>(samples), bytes);
+        pa_stream_drop(stream);
+    }
+}
+
+} // namespace orux::audio

@@ -1,0 +1,145 @@
+#include "platform/audio/SimBackend.h"
+
+#include "platform/audio/SimInput.h"
+#include "platform/audio/SimOutput.h"
+#include "resources/audio/AudioTexts.h"
+
+#include <algorithm>
+
+namespace orux::audio {
+
+namespace {
+
+bool exists(const std::vector<AudioDeviceInfo> &devices, int device)
+{
+    if (device == kDefaultDevice)
+        return std::any_of(devices.begin(), devices.end(), [](const AudioDeviceInfo &info) { return info.isDefault; });
+    return device >= 0 && static_cast<std::size_t>(device) < devices.size();
+}
+
+} // namespace
+
+SimBackend::SimBackend()
+    : m_outputDevices{{audio_text::kSimulatedOutputName, 2, true}},
+      m_inputDevices{{audio_text::kSimulatedInputName, 2, true}}
+{
+}
+
+SimBackend::~SimBackend() = default;
+
+std::vector<AudioDeviceInfo> SimBackend::devices(AudioDirection direction)
+{
+    const std::lock_guard lock(m_mutex);
+    return direction == AudioDirection::Output ? m_outputDevices : m_inputDevices;
+}
+
+AudioError SimBackend::openOutput(int device, const PcmFormat &format, AudioListener &listener,
+                                  std::unique_ptr<AudioOutput> &output)
+{
+    output.reset();
+    const std::lock_guard lock(m_mutex);
+    if (!exists(m_outputDevices, device))
+        return AudioError::BadDevice;
+    if (!isSupported(format))
+        return AudioError::BadFormat;
+    if (m_openError != AudioError::None)
+        return m_openError;
+    output = std::make_unique<SimOutput>(*this, format, listener);
+    ++m_outputOpenings;
+    return AudioError::None;
+}
+
+AudioError SimBackend::openInput(int device, const PcmFormat &format, AudioListener &listener,
+                                 std::unique_ptr<AudioInput> &input)
+{
+    input.reset();
+    const std::lock_guard lock(m_mutex);
+    if (!exists(m_inputDevices, device))
+        return AudioError::BadDevice;
+    if (!isSupported(format))
+        return AudioError::BadFormat;
+    if (m_openError != AudioError::None)
+        return m_openError;
+    input = std::make_unique<SimInput>(*this, format, listener);
+    return AudioError::None;
+}
+
+void SimBackend::setDevices(AudioDirection direction, std::vector<AudioDeviceInfo> devices)
+{
+    const std::lock_guard lock(m_mutex);
+    (direction == AudioDirection::Output ? m_outputDevices : m_inputDevices) = std::move(devices);
+}
+
+void SimBackend::setOpenError(AudioError error)
+{
+    const std::lock_guard lock(m_mutex);
+    m_openError = error;
+}
+
+void SimBackend::setSignal(Signal signal)
+{
+    const std::lock_guard lock(m_mutex);
+    m_signal = std::move(signal);
+}
+
+void SimBackend::advance(std::uint64_t frames)
+{
+    const std::lock_guard lock(m_mutex);
+    for (SimOutput *output : m_outputs)
+        output->play(frames, m_played);
+    for (SimInput *input : m_inputs)
+        input->record(frames, m_signal);
+}
+
+std::optional<PcmFormat> SimBackend::openFormat(AudioDirection direction) const
+{
+    const std::lock_guard lock(m_mutex);
+    if (direction == AudioDirection::Output)
+        return m_outputs.empty() ? std::nullopt : std::optional(m_outputs.back()->format());
+    return m_inputs.empty() ? std::nullopt : std::optional(m_inputs.back()->format());
+}
+
+std::size_t SimBackend::queuedBlocks(AudioDirection direction) const
+{
+    const std::lock_guard lock(m_mutex);
+    return queuedBlocksLocked(direction);
+}
+
+bool SimBackend::waitForQueued(AudioDirection direction, std::size_t blocks, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_queued.wait_for(lock, timeout, [&] { return queuedBlocksLocked(direction) >= blocks; });
+}
+
+std::vector<std::byte> SimBackend::playedBytes() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_played;
+}
+
+std::vector<std::uint32_t> SimBackend::queuedLengths() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_queuedLengths;
+}
+
+int SimBackend::outputOpenings() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_outputOpenings;
+}
+
+std::size_t SimBackend::queuedBlocksLocked(AudioDirection direction) const
+{
+    std::size_t count = 0;
+    if (direction == AudioDirection::Output) {
+        for (const SimOutput *output : m_outputs)
+            count += output->queuedBlocks();
+    } else {
+        for (const SimInput *input : m_inputs)
+            count += input->queuedBlocks();
+    }
+    return count;
+}
+
+} // namespace orux::audio
