@@ -44,7 +44,8 @@ std::optional<std::string> readSmallFile(const std::filesystem::path &path, std:
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
         || static_cast<std::size_t>(status.st_size) > maxBytes)
         return std::nullopt;
-    std::string bytes(maxBytes + 1, '\0');
+    // One byte more than the size, to notice a file that grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
@@ -56,7 +57,7 @@ std::optional<std::string> readSmallFile(const std::filesystem::path &path, std:
             break;
         filled += static_cast<std::size_t>(got);
     }
-    if (filled > maxBytes) // grew while we read: not ours to trust
+    if (filled == bytes.size()) // still growing: not a file that was replaced whole
         return std::nullopt;
     bytes.resize(filled);
     return bytes;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace orux::settings {
 
@@ -86,18 +87,22 @@ KeyPath SettingsFile::folded(const KeyPath &path)
 SettingsFile SettingsFile::parse(KeyPath topKey, std::string_view text)
 {
     SettingsFile file(std::move(topKey));
-    if (!text.starts_with(std::string(kFirstLine) + '\n')
-        || !text.ends_with('\n' + std::string(kLastLine) + '\n'))
-        return file;
-    Key *current = nullptr;
+    std::vector<std::string_view> lines;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos)
+            return file; // the last line is cut
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
         if (line.ends_with('\r')) // saved by an editor with DOS line ends
             line.remove_suffix(1);
-        file.parseLine(line, current);
+        lines.push_back(line);
+        text.remove_prefix(end + 1);
     }
+    if (lines.size() < 2 || lines.front() != kFirstLine || lines.back() != kLastLine)
+        return file;
+    Key *current = nullptr;
+    for (const std::string_view line : lines)
+        file.parseLine(line, current);
     return file;
 }
 
