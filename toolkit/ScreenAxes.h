@@ -1,0 +1,26 @@
+// Labelled axes of on-screen plots, in the application font and palette.
+#ifndef ORUX_TOOLKIT_SCREEN_AXES_H
+#define ORUX_TOOLKIT_SCREEN_AXES_H
+
+#include <string_view>
+
+class QPainter;
+
+// Axis along the bottom edge of the plot left, top, right, bottom (device
+// pixels, right and bottom exclusive) for the values min..max: minor ticks
+// below `bottom`, labels "%g<unit>" (or compact times of seconds when asTime
+// is set) centred under their ticks 2 pixels below, and with showGrid a grey
+// dot every 5 pixels up the plot at each label. The tick count follows from
+// the width of the label of max in the application font. Colours from the
+// application palette (WindowText). GUI thread (reads the application font).
+void sfAxisH(QPainter &dc, int left, int top, int right, int bottom, double min, double max,
+             std::string_view unit, bool showGrid, bool asTime);
+
+// Axis along the left edge: minor ticks left of `left`, labels in the printf
+// format (one double: "%g", "%3.0f") at every second major tick, right-aligned
+// 6 pixels left of the plot and centred on their ticks; showGrid adds grey
+// dotted lines across the plot at the labels. GUI thread.
+void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min, double max,
+             const char *format, bool showGrid);
+
+#endif
