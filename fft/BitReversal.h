@@ -3,12 +3,14 @@
 #ifndef ORUX_FFT_BITREVERSAL_H
 #define ORUX_FFT_BITREVERSAL_H
 
+#include "SimdVec.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace orux::fft::ORUX_FFT_ISA {
 
-// The lowest `bits` bits of x in reverse order, bits <= 16.
+// The lowest `bits` bits of x in reverse order, bits <= 32.
 inline std::size_t reverseBits(std::size_t x, int bits)
 {
     static constexpr auto byteTable = [] {
@@ -21,15 +23,17 @@ inline std::size_t reverseBits(std::size_t x, int bits)
                     t.v[i] |= static_cast<std::uint8_t>(0x80u >> b);
         return t;
     }();
-    const std::size_t r = (std::size_t{byteTable.v[x & 0xff]} << 8) | byteTable.v[(x >> 8) & 0xff];
-    return r >> (16 - bits);
+    std::size_t r = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        r = (r << 8) | byteTable.v[(x >> shift) & 0xff];
+    return bits == 0 ? 0 : r >> (32 - bits);
 }
 
 // Index i = (a, mid, b) with a and b of h bits each and mid of 0 or 1 bit
 // maps to (rev b, mid, rev a). Walking a and c = rev b with c > a visits
 // each pair that must change places exactly once, with no test per element.
 template <class Data>
-void bitReverse(Data d, int log2n)
+void bitReverseBySwaps(Data d, int log2n)
 {
     const int h = log2n / 2;
     const int midBits = log2n % 2;
@@ -43,6 +47,59 @@ void bitReverse(Data d, int log2n)
                 d.swap(a * aStride + midOffset + reverseBits(c, h), c * aStride + midOffset + revA);
         }
     }
+}
+
+#if ORUX_FFT_HAVE_VEC4
+// Index i = (x, y, z) with x and z of two bits each maps to (rev z, rev y,
+// rev x). For one y the sixteen values (x, y, z) fill four quads, one per
+// x; transposing them taken in the order x = 0, 2, 1, 3 gives, row by row,
+// the quads (rev z, rev y, 0..3) in order. So each pair y, rev y trades
+// places through registers, four values per move. Needs log2n >= 4.
+template <class Data>
+void bitReverseByQuads(Data d, int log2n)
+{
+    using Quad = typename Data::Quad;
+    const int middleBits = log2n - 4;
+    const std::size_t quarter = std::size_t{1} << (log2n - 2);
+    // Where x = 0, 2, 1, 3 start, which is also where rows z = 0..3 go.
+    const std::size_t rows[4] = {0, 2 * quarter, quarter, 3 * quarter};
+    const auto gather = [&](std::size_t y, Quad (&q)[4]) {
+        for (int k = 0; k < 4; ++k)
+            q[k] = d.loadQuad(rows[k] + 4 * y);
+        Data::transpose(q[0], q[1], q[2], q[3]);
+    };
+    const auto scatter = [&](std::size_t y, const Quad (&q)[4]) {
+        for (int k = 0; k < 4; ++k)
+            d.storeQuad(rows[k] + 4 * y, q[k]);
+    };
+    for (std::size_t y = 0; y < std::size_t{1} << middleBits; ++y) {
+        const std::size_t partner = reverseBits(y, middleBits);
+        if (partner < y)
+            continue;
+        Quad mine[4];
+        gather(y, mine);
+        if (partner == y) {
+            scatter(y, mine);
+            continue;
+        }
+        Quad theirs[4];
+        gather(partner, theirs);
+        scatter(partner, mine);
+        scatter(y, theirs);
+    }
+}
+#endif
+
+template <class Data>
+void bitReverse(Data d, int log2n)
+{
+#if ORUX_FFT_HAVE_VEC4
+    if (log2n >= 4) {
+        bitReverseByQuads(d, log2n);
+        return;
+    }
+#endif
+    bitReverseBySwaps(d, log2n);
 }
 
 } // namespace orux::fft::ORUX_FFT_ISA

@@ -39,6 +39,12 @@ struct PairedData {
     {
         V::storeQuadPairs(p + 2 * i, 2 * stride, c.re, c.im);
     }
+#if ORUX_FFT_HAVE_VEC4
+    using Quad = Complex4;
+    Quad loadQuad(std::size_t i) const { return Complex4::load(p + 2 * i); }
+    void storeQuad(std::size_t i, Quad q) const { q.store(p + 2 * i); }
+    static void transpose(Quad &a, Quad &b, Quad &c, Quad &d) { Complex4::transpose(a, b, c, d); }
+#endif
     void swap(std::size_t i, std::size_t j) const
     {
         // One 64-bit move per complex value.
@@ -78,6 +84,16 @@ struct SplitData {
         c.re.storeQuads(re + i, stride);
         c.im.storeQuads(im + i, stride);
     }
+#if ORUX_FFT_HAVE_VEC4
+    using Quad = ComplexVec<Vec4>;
+    Quad loadQuad(std::size_t i) const { return load<Vec4>(i); }
+    void storeQuad(std::size_t i, Quad q) const { store(i, q); }
+    static void transpose(Quad &a, Quad &b, Quad &c, Quad &d)
+    {
+        Vec4::transposeQuads(a.re, b.re, c.re, d.re);
+        Vec4::transposeQuads(a.im, b.im, c.im, d.im);
+    }
+#endif
     void swap(std::size_t i, std::size_t j) const
     {
         const float r = re[i];

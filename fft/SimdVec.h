@@ -178,6 +178,57 @@ private:
 };
 #endif
 
+#if ORUX_FFT_HAVE_VEC8
+// Four (re, im) pairs moved as 64-bit units: a permutation never needs to
+// look inside a complex value.
+struct Complex4 {
+    __m256d v;
+
+    static Complex4 load(const float *p) { return {_mm256_loadu_pd(reinterpret_cast<const double *>(p))}; }
+    void store(float *p) const { _mm256_storeu_pd(reinterpret_cast<double *>(p), v); }
+    // Rows a, b, c, d become columns.
+    static void transpose(Complex4 &a, Complex4 &b, Complex4 &c, Complex4 &d)
+    {
+        const __m256d t0 = _mm256_unpacklo_pd(a.v, b.v);
+        const __m256d t1 = _mm256_unpackhi_pd(a.v, b.v);
+        const __m256d t2 = _mm256_unpacklo_pd(c.v, d.v);
+        const __m256d t3 = _mm256_unpackhi_pd(c.v, d.v);
+        a.v = _mm256_permute2f128_pd(t0, t2, 0x20);
+        b.v = _mm256_permute2f128_pd(t1, t3, 0x20);
+        c.v = _mm256_permute2f128_pd(t0, t2, 0x31);
+        d.v = _mm256_permute2f128_pd(t1, t3, 0x31);
+    }
+};
+#elif ORUX_FFT_HAVE_VEC4
+struct Complex4 {
+    __m128d lo;
+    __m128d hi;
+
+    static Complex4 load(const float *p)
+    {
+        const auto *q = reinterpret_cast<const double *>(p);
+        return {_mm_loadu_pd(q), _mm_loadu_pd(q + 2)};
+    }
+    void store(float *p) const
+    {
+        auto *q = reinterpret_cast<double *>(p);
+        _mm_storeu_pd(q, lo);
+        _mm_storeu_pd(q + 2, hi);
+    }
+    static void transpose(Complex4 &a, Complex4 &b, Complex4 &c, Complex4 &d)
+    {
+        const Complex4 a0 = a;
+        const Complex4 b0 = b;
+        const Complex4 c0 = c;
+        const Complex4 d0 = d;
+        a = {_mm_unpacklo_pd(a0.lo, b0.lo), _mm_unpacklo_pd(c0.lo, d0.lo)};
+        b = {_mm_unpackhi_pd(a0.lo, b0.lo), _mm_unpackhi_pd(c0.lo, d0.lo)};
+        c = {_mm_unpacklo_pd(a0.hi, b0.hi), _mm_unpacklo_pd(c0.hi, d0.hi)};
+        d = {_mm_unpackhi_pd(a0.hi, b0.hi), _mm_unpackhi_pd(c0.hi, d0.hi)};
+    }
+};
+#endif
+
 } // namespace orux::fft::ORUX_FFT_ISA
 
 #endif
