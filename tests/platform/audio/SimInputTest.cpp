@@ -1,0 +1,132 @@
+#include "EventLog.h"
+#include "platform/audio/SimBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace orux::audio {
+namespace {
+
+const PcmFormat kMono16{1000, 1, 16};
+
+// Records the input clock's frame number as the sample value.
+void frameNumbers(const PcmFormat &, std::uint64_t firstFrame, std::byte *samples, std::size_t frames)
+{
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto value = static_cast<std::int16_t>(firstFrame + i);
+        std::memcpy(samples + 2 * i, &value, 2);
+    }
+}
+
+struct Room {
+    explicit Room(std::size_t frames) : samples(frames, -1)
+    {
+        block.data = reinterpret_cast<std::byte *>(samples.data());
+        block.length = static_cast<std::uint32_t>(frames * 2);
+    }
+    std::vector<std::int16_t> samples;
+    AudioBlock block;
+};
+
+class SimInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend.setSignal(frameNumbers);
+        ASSERT_EQ(backend.openInput(kDefaultDevice, kMono16, log, input), AudioError::None);
+    }
+
+    std::vector<AudioBlock *> done() const
+    {
+        std::vector<AudioBlock *> blocks;
+        for (const EventLog::Entry &entry : log.entries())
+            if (entry.event == AudioEvent::BlockDone)
+                blocks.push_back(entry.block);
+        return blocks;
+    }
+
+    SimBackend backend;
+    EventLog log;
+    std::unique_ptr<AudioInput> input;
+    Room a{4};
+    Room empty{0};
+    Room c{3};
+};
+
+TEST_F(SimInputTest, FillsBlocksInOrderOnceStarted)
+{
+    ASSERT_EQ(input->queue(a.block), AudioError::None);
+    ASSERT_EQ(input->queue(empty.block), AudioError::None);
+    ASSERT_EQ(input->queue(c.block), AudioError::None);
+    backend.advance(5); // not started: nothing recorded
+    EXPECT_EQ(a.block.filled, 0u);
+
+    ASSERT_EQ(input->start(), AudioError::None);
+    backend.advance(2);
+    EXPECT_TRUE(done().empty());
+    EXPECT_EQ(a.block.filled, 4u);
+
+    backend.advance(3);
+    EXPECT_EQ(done(), (std::vector<AudioBlock *>{&a.block, &empty.block}));
+    EXPECT_EQ(a.samples, (std::vector<std::int16_t>{0, 1, 2, 3}));
+    EXPECT_EQ(c.block.filled, 2u);
+
+    backend.advance(10); // c fills; the 8 frames after it find no block
+    EXPECT_EQ(done().back(), &c.block);
+    EXPECT_EQ(c.samples, (std::vector<std::int16_t>{4, 5, 6}));
+
+    ASSERT_EQ(input->queue(a.block), AudioError::None);
+    backend.advance(4);
+    EXPECT_EQ(done().back(), &a.block);
+    EXPECT_EQ(a.samples, (std::vector<std::int16_t>{15, 16, 17, 18}));
+}
+
+TEST_F(SimInputTest, ResetHandsBackPartlyFilledBlocksAndStops)
+{
+    ASSERT_EQ(input->queue(a.block), AudioError::None);
+    ASSERT_EQ(input->queue(c.block), AudioError::None);
+    ASSERT_EQ(input->start(), AudioError::None);
+    backend.advance(2);
+
+    ASSERT_EQ(input->reset(), AudioError::None);
+    EXPECT_EQ(done(), (std::vector<AudioBlock *>{&a.block, &c.block}));
+    EXPECT_EQ(a.block.filled, 4u);
+    EXPECT_EQ(c.block.filled, 0u);
+
+    ASSERT_EQ(input->queue(c.block), AudioError::None);
+    backend.advance(10);
+    EXPECT_EQ(c.block.filled, 0u);
+    ASSERT_EQ(input->start(), AudioError::None);
+    backend.advance(3);
+    EXPECT_EQ(done().back(), &c.block);
+    EXPECT_EQ(c.samples, (std::vector<std::int16_t>{2, 3, 4}));
+}
+
+TEST(SimInputSilence, WithoutSignalRecordsTheZeroOfEachWidth)
+{
+    const struct {
+        PcmFormat format;
+        std::byte zero;
+    } cases[] = {{{8000, 2, 8}, std::byte{0x80}}, {{8000, 2, 16}, std::byte{0}}, {{8000, 1, 24}, std::byte{0}}};
+    for (const auto &row : cases) {
+        SimBackend backend;
+        EventLog log;
+        std::unique_ptr<AudioInput> input;
+        ASSERT_EQ(backend.openInput(kDefaultDevice, row.format, log, input), AudioError::None);
+        std::vector<std::byte> bytes(row.format.bytesPerFrame() * 3, std::byte{0x55});
+        AudioBlock block;
+        block.data = bytes.data();
+        block.length = static_cast<std::uint32_t>(bytes.size());
+        ASSERT_EQ(input->queue(block), AudioError::None);
+        ASSERT_EQ(input->start(), AudioError::None);
+        backend.advance(3);
+        EXPECT_EQ(block.filled, block.length) << row.format.bitsPerSample;
+        EXPECT_EQ(bytes, std::vector<std::byte>(bytes.size(), row.zero)) << row.format.bitsPerSample;
+    }
+}
+
+} // namespace
+} // namespace orux::audio
