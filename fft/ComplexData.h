@@ -5,6 +5,7 @@
 #define ORUX_FFT_COMPLEXDATA_H
 
 #include "ComplexVec.h"
+#include "TwiddleTables.h"
 
 #include <cstddef>
 
@@ -26,7 +27,13 @@ struct PairedData {
     {
         V::storePairs(p + 2 * i, c.re, c.im);
     }
-    // Width/4 quads at i, i + stride, ...
+    // Twiddles j, j+1, ... in the lane order of load().
+    template <class V>
+    static ComplexVec<V> loadTwiddles(TwiddleRun run, std::size_t j)
+    {
+        return {V::loadInPairOrder(run.re + j), V::loadInPairOrder(run.im + j)};
+    }
+    // Width/4 quads at i, i + stride, ..., each in natural order.
     template <class V>
     ComplexVec<V> loadQuads(std::size_t i, std::size_t stride) const
     {
@@ -72,6 +79,11 @@ struct SplitData {
     {
         c.re.store(re + i);
         c.im.store(im + i);
+    }
+    template <class V>
+    static ComplexVec<V> loadTwiddles(TwiddleRun run, std::size_t j)
+    {
+        return {V::load(run.re + j), V::load(run.im + j)};
     }
     template <class V>
     ComplexVec<V> loadQuads(std::size_t i, std::size_t stride) const

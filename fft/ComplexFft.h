@@ -44,9 +44,9 @@ void radix4Butterflies(Data d, std::size_t quarter, std::size_t begin, std::size
         ComplexVec<V> a3 = d.template load<V>(j + 3 * quarter);
         butterfly4<Inverse>(a0, a1, a2, a3);
         d.store(j, a0);
-        d.store(j + quarter, twiddled<Inverse>(a1, tw.w2, t));
-        d.store(j + 2 * quarter, twiddled<Inverse>(a2, tw.w1, t));
-        d.store(j + 3 * quarter, twiddled<Inverse>(a3, tw.w3, t));
+        d.store(j + quarter, twiddled<Inverse>(a1, Data::template loadTwiddles<V>(tw.w2, t)));
+        d.store(j + 2 * quarter, twiddled<Inverse>(a2, Data::template loadTwiddles<V>(tw.w1, t)));
+        d.store(j + 3 * quarter, twiddled<Inverse>(a3, Data::template loadTwiddles<V>(tw.w3, t)));
     }
 }
 
@@ -81,7 +81,7 @@ void radix2Butterflies(Data d, std::size_t half, std::size_t begin, std::size_t 
         const ComplexVec<V> a0 = d.template load<V>(j);
         const ComplexVec<V> a1 = d.template load<V>(j + half);
         d.store(j, a0 + a1);
-        d.store(j + half, twiddled<Inverse>(a0 - a1, w, j - begin));
+        d.store(j + half, twiddled<Inverse>(a0 - a1, Data::template loadTwiddles<V>(w, j - begin)));
     }
 }
 
@@ -111,12 +111,12 @@ template <bool Inverse, class Q, class Data>
 void radix4Last16(Data d, std::size_t points, const TwiddleTables &tables)
 {
     const Radix4Twiddles tw = tables.radix4(4);
-    const Q w1re = Q::loadQuadRepeated(tw.w1.re);
-    const Q w1im = Q::loadQuadRepeated(tw.w1.im);
-    const Q w2re = Q::loadQuadRepeated(tw.w2.re);
-    const Q w2im = Q::loadQuadRepeated(tw.w2.im);
-    const Q w3re = Q::loadQuadRepeated(tw.w3.re);
-    const Q w3im = Q::loadQuadRepeated(tw.w3.im);
+    const auto repeated = [](TwiddleRun run) {
+        return ComplexVec<Q>{Q::loadQuadRepeated(run.re), Q::loadQuadRepeated(run.im)};
+    };
+    const ComplexVec<Q> w1 = repeated(tw.w1);
+    const ComplexVec<Q> w2 = repeated(tw.w2);
+    const ComplexVec<Q> w3 = repeated(tw.w3);
     constexpr std::size_t blocksPerStep = Q::width / 4;
     for (std::size_t b = 0; b < points; b += 16 * blocksPerStep) {
         const Data block = d.at(b);
@@ -125,9 +125,9 @@ void radix4Last16(Data d, std::size_t points, const TwiddleTables &tables)
         ComplexVec<Q> q2 = block.template loadQuads<Q>(8, 16);
         ComplexVec<Q> q3 = block.template loadQuads<Q>(12, 16);
         butterfly4<Inverse>(q0, q1, q2, q3);
-        q1 = twiddled<Inverse>(q1, w2re, w2im);
-        q2 = twiddled<Inverse>(q2, w1re, w1im);
-        q3 = twiddled<Inverse>(q3, w3re, w3im);
+        q1 = twiddled<Inverse>(q1, w2);
+        q2 = twiddled<Inverse>(q2, w1);
+        q3 = twiddled<Inverse>(q3, w3);
         Q::transposeQuads(q0.re, q1.re, q2.re, q3.re);
         Q::transposeQuads(q0.im, q1.im, q2.im, q3.im);
         butterfly4<Inverse>(q0, q1, q2, q3);

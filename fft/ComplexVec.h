@@ -4,7 +4,6 @@
 #define ORUX_FFT_COMPLEXVEC_H
 
 #include "SimdVec.h"
-#include "TwiddleTables.h"
 
 namespace orux::fft::ORUX_FFT_ISA {
 
@@ -20,21 +19,15 @@ struct ComplexVec {
     ComplexVec reversed() const { return {re.reversed(), im.reversed()}; }
 };
 
+// a times the twiddle w, or its conjugate in the inverse direction, so one
+// table serves both.
 template <bool Inverse, class V>
-ComplexVec<V> twiddled(ComplexVec<V> a, V wr, V wi)
+ComplexVec<V> twiddled(ComplexVec<V> a, ComplexVec<V> w)
 {
     if constexpr (Inverse)
-        return {V::mulAdd(a.re, wr, a.im * wi), V::mulSub(a.im, wr, a.re * wi)};
+        return {V::mulAdd(a.re, w.re, a.im * w.im), V::mulSub(a.im, w.re, a.re * w.im)};
     else
-        return {V::mulSub(a.re, wr, a.im * wi), V::mulAdd(a.re, wi, a.im * wr)};
-}
-
-// a times the twiddles at run[j..]; their conjugates for the inverse
-// direction, so one table serves both.
-template <bool Inverse, class V>
-ComplexVec<V> twiddled(ComplexVec<V> a, TwiddleRun run, std::size_t j)
-{
-    return twiddled<Inverse>(a, V::load(run.re + j), V::load(run.im + j));
+        return {V::mulSub(a.re, w.re, a.im * w.im), V::mulAdd(a.re, w.im, a.im * w.re)};
 }
 
 // a times -i (forward) or +i (inverse): a quarter turn in the transform's

@@ -24,7 +24,7 @@ void splitPairs(PairedData d, std::size_t half, std::size_t begin, std::size_t e
         const ComplexVec<V> a = d.load<V>(k);
         const ComplexVec<V> b = d.load<V>(mirror).reversed().conj();
         const ComplexVec<V> even = (a + b).scaled(h);
-        const ComplexVec<V> odd = quarterTurn<Inverse>(twiddled<Inverse>((a - b).scaled(h), w, k));
+        const ComplexVec<V> odd = quarterTurn<Inverse>(twiddled<Inverse>((a - b).scaled(h), PairedData::loadTwiddles<V>(w, k)));
         d.store(k, even + odd);
         d.store(mirror, (even - odd).conj().reversed());
     }

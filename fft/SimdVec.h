@@ -4,6 +4,11 @@
 // set, each into its own namespace ORUX_FFT_ISA so that no inline function
 // built for a wider instruction set can stand in for a baseline one.
 //
+// loadPairs and storePairs may keep the lanes in an order of their own (the
+// same for both, and one that commutes with reversed()); loadInPairOrder
+// reads a plain array into that order, so that lane-wise arithmetic with
+// values from tables still meets the right partners.
+//
 // A "quad" is four consecutive values; the quad operations exist for the
 // widths of four and more, and move width/4 quads spaced `stride` apart.
 #ifndef ORUX_FFT_SIMDVEC_H
@@ -30,6 +35,7 @@ struct Vec1 {
     float v;
 
     static Vec1 load(const float *p) { return {*p}; }
+    static Vec1 loadInPairOrder(const float *p) { return load(p); }
     static Vec1 broadcast(float x) { return {x}; }
     void store(float *p) const { *p = v; }
     // Lanes in reverse order.
@@ -75,6 +81,7 @@ struct Vec4 {
     __m128 v;
 
     static Vec4 load(const float *p) { return {_mm_loadu_ps(p)}; }
+    static Vec4 loadInPairOrder(const float *p) { return load(p); }
     static Vec4 broadcast(float x) { return {_mm_set1_ps(x)}; }
     void store(float *p) const { _mm_storeu_ps(p, v); }
     Vec4 reversed() const { return {_mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3))}; }
@@ -121,24 +128,23 @@ struct Vec8 {
     __m256 v;
 
     static Vec8 load(const float *p) { return {_mm256_loadu_ps(p)}; }
+    // Pairs travel with their two middle 64-bit parts swapped: values 0, 1,
+    // 4, 5, 2, 3, 6, 7. In-lane shuffles alone then split and join them.
+    static Vec8 loadInPairOrder(const float *p) { return {swapMiddleParts(_mm256_loadu_ps(p))}; }
     static Vec8 broadcast(float x) { return {_mm256_set1_ps(x)}; }
     void store(float *p) const { _mm256_storeu_ps(p, v); }
     Vec8 reversed() const { return {_mm256_permutevar8x32_ps(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0))}; }
     static void loadPairs(const float *p, Vec8 &re, Vec8 &im)
     {
-        // The in-lane shuffles leave the quads in the order 0, 2, 1, 3;
-        // swapping the middle two 64-bit parts restores natural order.
         const __m256 a = _mm256_loadu_ps(p);
         const __m256 b = _mm256_loadu_ps(p + 8);
-        re.v = naturalOrder(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-        im.v = naturalOrder(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        re.v = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        im.v = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
     }
     static void storePairs(float *p, Vec8 re, Vec8 im)
     {
-        const __m256 lo = _mm256_unpacklo_ps(re.v, im.v);
-        const __m256 hi = _mm256_unpackhi_ps(re.v, im.v);
-        _mm256_storeu_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
-        _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
+        _mm256_storeu_ps(p, _mm256_unpacklo_ps(re.v, im.v));
+        _mm256_storeu_ps(p + 8, _mm256_unpackhi_ps(re.v, im.v));
     }
     static Vec8 loadQuads(const float *p, std::size_t stride) { return {_mm256_loadu2_m128(p + stride, p)}; }
     void storeQuads(float *p, std::size_t stride) const { _mm256_storeu2_m128(p + stride, p, v); }
@@ -167,7 +173,7 @@ struct Vec8 {
     friend Vec8 operator-(Vec8 a) { return {_mm256_xor_ps(a.v, _mm256_set1_ps(-0.0f))}; }
 
 private:
-    static __m256 naturalOrder(__m256 x)
+    static __m256 swapMiddleParts(__m256 x)
     {
         return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(x), _MM_SHUFFLE(3, 1, 2, 0)));
     }
