@@ -3,14 +3,10 @@
 // Owned by its CSfHead; read by the views, the player and the head bar.
 #pragma once
 
+#include "OruxDsp.h" // SF_PCM, SF_WAVE, SF_SWAP and the positional file access
 #include "SfTask.h"
 
 #include <cstdint>
-
-// Format flags of fmt.
-inline constexpr uint32_t SF_PCM = 1;   // linear integer samples
-inline constexpr uint32_t SF_WAVE = 2;  // a RIFF/WAVE file
-inline constexpr uint32_t SF_SWAP = 4;  // samples stored most significant byte first
 
 struct SfRecord {
     char name[260] = {};       // path, NUL-terminated
