@@ -91,7 +91,7 @@ std::string labelH(double v, std::string_view unit, bool asTime)
 
 std::string labelV(double v, const char *format)
 {
-    return formatC(format, v);
+    return formatC(format != nullptr ? format : toolkit_text::kPlainValue, v);
 }
 
 } // namespace axis

@@ -1,6 +1,7 @@
 // Pixel positions, tick counts and label texts of plot axes (pure
 // arithmetic; the drawing routines measure texts and call these). Device
-// pixels, y growing downwards; right and bottom are exclusive edges.
+// pixels, y growing downwards; right and bottom are exclusive edges. Every
+// function may run on any thread.
 #ifndef ORUX_TOOLKIT_AXIS_LAYOUT_H
 #define ORUX_TOOLKIT_AXIS_LAYOUT_H
 
@@ -46,7 +47,7 @@ int columnTop(int lines, int lineHeight, int top, int bottom);
 std::string labelH(double v, std::string_view unit, bool asTime);
 
 // Label of a vertical axis in the caller's printf format, which takes exactly
-// one double ("%g", "%3.0f").
+// one double ("%g", "%3.0f"); a null format counts as "%g".
 std::string labelV(double v, const char *format);
 
 } // namespace axis

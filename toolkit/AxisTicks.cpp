@@ -39,6 +39,13 @@ int sfAxisTicks(double min, double max, int n, double *first, double *step)
 
 namespace axis {
 
+TickSpacing tickSpacing(double min, double max, int n)
+{
+    TickSpacing spacing{};
+    sfAxisTicks(min, max, n, &spacing.first, &spacing.step);
+    return spacing;
+}
+
 std::vector<double> majorTicks(double first, double stride, double max)
 {
     std::vector<double> ticks;

@@ -1,4 +1,5 @@
-// Tick spacing and tick lists of plot axes (pure arithmetic, no drawing).
+// Tick spacing and tick lists of plot axes (pure arithmetic, no drawing; any
+// thread).
 #ifndef ORUX_TOOLKIT_AXIS_TICKS_H
 #define ORUX_TOOLKIT_AXIS_TICKS_H
 
@@ -12,6 +13,13 @@
 int sfAxisTicks(double min, double max, int n, double *first, double *step);
 
 namespace axis {
+
+// sfAxisTicks as a value, for callers that need no count.
+struct TickSpacing {
+    double first;
+    double step;
+};
+TickSpacing tickSpacing(double min, double max, int n);
 
 // Values first, first + stride, ... up to max (a rounding slack of 1e-9
 // stride keeps a tick that lands on max). Empty unless stride > 0.

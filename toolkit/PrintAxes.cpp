@@ -106,9 +106,7 @@ void sfPrintAxisV(QPainter &dc, int left, int top, int right, int bottom, double
     dc.setFont(printFont(kLabelPoints));
     const QFontMetrics metrics = dc.fontMetrics();
 
-    double first = 0.0;
-    double step = 0.0;
-    sfAxisTicks(min, max, axis::printIntervalsV(bottom - top, dpi), &first, &step);
+    const auto [first, step] = axis::tickSpacing(min, max, axis::printIntervalsV(bottom - top, dpi));
     for (const axis::MinorTick &tick : axis::minorTicks(first, step * 0.1, min, max)) {
         const int y = axis::pixelY(tick.value, top, bottom, min, max);
         const int length = axis::printTickLength(dpi, tick.isLong);

@@ -42,9 +42,7 @@ void sfAxisH(QPainter &dc, int left, int top, int right, int bottom, double min,
     useInterfaceStyle(dc);
     const QFontMetrics metrics = dc.fontMetrics();
     const int widest = metrics.horizontalAdvance(QString::fromStdString(axis::labelH(max, unit, false)));
-    double first = 0.0;
-    double step = 0.0;
-    sfAxisTicks(min, max, axis::screenIntervalsH(right - left, widest), &first, &step);
+    const auto [first, step] = axis::tickSpacing(min, max, axis::screenIntervalsH(right - left, widest));
     if (!(step > 0.0))
         return;
     sfTickRulerH(dc, left, right, bottom, first, step, min, max);
@@ -65,9 +63,7 @@ void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min,
     useInterfaceStyle(dc);
     const QFontMetrics metrics = dc.fontMetrics();
     const int textHeight = metrics.height();
-    double first = 0.0;
-    double step = 0.0;
-    sfAxisTicks(min, max, axis::screenIntervalsV(bottom - top, textHeight), &first, &step);
+    const auto [first, step] = axis::tickSpacing(min, max, axis::screenIntervalsV(bottom - top, textHeight));
     if (!(step > 0.0))
         return;
     sfTickRulerV(dc, left, top, bottom, first, step, min, max);

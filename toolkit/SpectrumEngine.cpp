@@ -51,24 +51,24 @@ bool isSpectrumLength(int n)
     return n >= 2 && std::has_single_bit(static_cast<unsigned int>(n));
 }
 
+void spectrum(float *data, int n, int db, ComplexTransform longTransform, EmptyBin longEmpty)
+{
+    if (data == nullptr || !isSpectrumLength(n))
+        return;
+    if (n <= kLongestRealTransform)
+        realSpectrum(data, n, db);
+    else
+        complexSpectrum(data, n, db, longTransform, longEmpty);
+}
+
 } // namespace
 
 void sfSpectrum(float *data, int n, int db)
 {
-    if (data == nullptr || !isSpectrumLength(n))
-        return;
-    if (n <= kLongestRealTransform)
-        realSpectrum(data, n, db);
-    else
-        complexSpectrum(data, n, db, sfFft, EmptyBin::MinusInfinity);
+    spectrum(data, n, db, sfFft, EmptyBin::MinusInfinity);
 }
 
 void sfSpectrumLib(float *data, int n, int db)
 {
-    if (data == nullptr || !isSpectrumLength(n))
-        return;
-    if (n <= kLongestRealTransform)
-        realSpectrum(data, n, db);
-    else
-        complexSpectrum(data, n, db, fft, EmptyBin::Zero);
+    spectrum(data, n, db, fft, EmptyBin::Zero);
 }

@@ -105,6 +105,7 @@ TEST(AxisLayout, LabelsAndColumn)
     EXPECT_EQ(axis::labelH(2.5, "s", false), "2.5s");
     EXPECT_EQ(axis::labelH(90, "Hz", true), "1m30s") << "time axes use the compact notation";
     EXPECT_EQ(axis::labelV(-40, "%3.0f"), "-40");
+    EXPECT_EQ(axis::labelV(0.25, nullptr), "0.25") << "no format: plain %g";
     EXPECT_EQ(axis::columnTop(4, 10, 0, 100), 30) << "40 pixels of text centred in 100";
 }
 

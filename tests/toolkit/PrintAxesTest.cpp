@@ -81,9 +81,7 @@ TEST(PrintAxes, VerticalLabelsFromZeroAndTitleBesideThem)
         QPainter painter(&page.image);
         sfPrintAxisV(painter, page.left, page.top, page.right, page.bottom, 0, 100, false, QStringLiteral("dB"));
     }
-    double first = 0.0;
-    double step = 0.0;
-    sfAxisTicks(0, 100, axis::printIntervalsV(page.bottom - page.top, kDpi), &first, &step);
+    const double step = axis::tickSpacing(0, 100, axis::printIntervalsV(page.bottom - page.top, kDpi)).step;
     const std::vector<double> ticks = axis::majorTicks(0.0, step, 100);
     ASSERT_EQ(ticks.size(), 11u) << "0, 10, ..., 100: labelled from 0 when min is 0";
 

@@ -47,9 +47,7 @@ TEST(ScreenAxes, HorizontalLabelsStandCentredOnTheirTicks)
             sfAxisH(painter, 50, 10, scene.right(), scene.bottom(), row.min, row.max, row.unit, false, row.asTime);
         }
         const int widest = scene.metrics.horizontalAdvance(QString::fromStdString(axis::labelH(row.max, row.unit, false)));
-        double first = 0.0;
-        double step = 0.0;
-        sfAxisTicks(row.min, row.max, axis::screenIntervalsH(600, widest), &first, &step);
+        const auto [first, step] = axis::tickSpacing(row.min, row.max, axis::screenIntervalsH(600, widest));
         const std::vector<double> ticks = axis::majorTicks(first, step, row.max);
 
         // Below the longest minor tick, down to the label's last row.
@@ -69,9 +67,7 @@ TEST(ScreenAxes, VerticalLabelsAtEverySecondTickRightAligned)
         QPainter painter(&scene.image);
         sfAxisV(painter, 60, 10, scene.right(), scene.bottom(), 0, 100, "%g", false);
     }
-    double first = 0.0;
-    double step = 0.0;
-    sfAxisTicks(0, 100, axis::screenIntervalsV(400, scene.metrics.height()), &first, &step);
+    const auto [first, step] = axis::tickSpacing(0, 100, axis::screenIntervalsV(400, scene.metrics.height()));
     const std::vector<double> ticks = axis::majorTicks(first, 2.0 * step, 100);
 
     // Left of the longest minor tick, which reaches 6 pixels left of the plot.
@@ -94,9 +90,7 @@ TEST(ScreenAxes, GridDotsEveryFivePixelsAtTheLabels)
         sfAxisH(painter, 50, 10, scene.right(), scene.bottom(), 0, 22050, "Hz", true, false);
     }
     const int widest = scene.metrics.horizontalAdvance(QStringLiteral("22050Hz"));
-    double first = 0.0;
-    double step = 0.0;
-    sfAxisTicks(0, 22050, axis::screenIntervalsH(600, widest), &first, &step);
+    const double first = axis::tickSpacing(0, 22050, axis::screenIntervalsH(600, widest)).first;
     const int x = axis::pixelX(first, 50, scene.right(), 0, 22050);
     const QRgb grey = qRgb(128, 128, 128);
     EXPECT_EQ(scene.image.pixel(x, 10), grey);
