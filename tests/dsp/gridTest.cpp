@@ -16,6 +16,15 @@ struct GridCase {
     int result;
 };
 
+void expectGrid(const GridCase &c)
+{
+    SCOPED_TRACE(c.what);
+    float first = -1, step = -1;
+    EXPECT_EQ(grid(c.start, c.stop, c.n, &first, &step), c.result);
+    EXPECT_FLOAT_EQ(first, c.first);
+    EXPECT_FLOAT_EQ(step, c.step);
+}
+
 } // namespace
 
 TEST(Grid, SpacingFirstTickAndCount)
@@ -30,13 +39,8 @@ TEST(Grid, SpacingFirstTickAndCount)
         {"negative start", -1, 1, 4, -0.5f, 0.5f, 4},
         {"small values", 0.001f, 0.002f, 5, 0.0012f, 0.0002f, 5},
     };
-    for (const GridCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        float first = -1, step = -1;
-        EXPECT_EQ(grid(c.start, c.stop, c.n, &first, &step), c.result);
-        EXPECT_FLOAT_EQ(first, c.first);
-        EXPECT_FLOAT_EQ(step, c.step);
-    }
+    for (const GridCase &c : cases)
+        expectGrid(c);
 }
 
 TEST(Grid, DegenerateRangesGiveNoTicks)
@@ -54,11 +58,6 @@ TEST(Grid, DegenerateRangesGiveNoTicks)
         {"infinite stop", 1, inf, 10, 1, 0, 0},
         {"spacing would underflow", 0, tiny, std::numeric_limits<int>::max(), 0, 0, 0},
     };
-    for (const GridCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        float first = -1, step = -1;
-        EXPECT_EQ(grid(c.start, c.stop, c.n, &first, &step), c.result);
-        EXPECT_EQ(first, c.first);
-        EXPECT_EQ(step, c.step);
-    }
+    for (const GridCase &c : cases)
+        expectGrid(c);
 }
