@@ -109,7 +109,7 @@ ORUX_DSP_API int sfstat(int fd, struct stat *status);
 
 /* Parses a location "start_end" (text not NULL) into h->begin and h->end
  * and returns end - begin. First sets h->len from the file size, ofs and
- * bpf as sfopen does. Empty text or "_": the whole file. A part is a time
+ * bpf as sfopen does (0 when fd is not open). Empty text or "_": the whole file. A part is a time
  * text such as 1m30.5s or 2s100 (units H, M, S with decimals, F or none for
  * frames; decimals use '.' in every locale); a negative start counts from
  * the end; the end part may start with '+' (length after the start) or '-'
@@ -122,9 +122,9 @@ ORUX_DSP_API int getloc(SfHeader *h, const char *text);
  * of an 8-bit (offset binary) or 16-bit file opened with sfopen; 16-bit
  * words are byte-swapped when fmt has SF_SWAP. Only the frames actually
  * read are written to out[0..frames); returns that count. Returns 0 with
- * out untouched when n < 1, nothing could be read, memory ran short, or the
- * record is unusable (nch < 1, bpf < nch, channel out of range). Samples
- * wider than 16 bits give meaningless values. */
+ * out untouched when n < 1, start < 0, nothing could be read, memory ran
+ * short, or the record is unusable (nch < 1, bpf < nch, channel out of
+ * range). Samples wider than 16 bits give meaningless values. */
 ORUX_DSP_API int getsig(const SfHeader *h, short *out, int n, int start, int channel);
 ORUX_DSP_API int getsigf(const SfHeader *h, float *out, int n, int start, int channel);
 /* As getsigf, out[i] = sample * window[i]; window has n values. */

@@ -2,7 +2,6 @@
 
 #include "saturate.h"
 
-#include <clocale>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -19,7 +18,7 @@ constexpr double secondsPerMinute = 60;
 double parseDecimal(const std::string &number)
 {
     static const locale_t cLocale = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return ::strtod_l(number.c_str(), nullptr, cLocale);
+    return cLocale != nullptr ? ::strtod_l(number.c_str(), nullptr, cLocale) : std::strtod(number.c_str(), nullptr);
 }
 
 // Leading digits with an optional sign; out of range clamps.
