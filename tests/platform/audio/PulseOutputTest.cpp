@@ -120,6 +120,9 @@ TEST_F(PulseOutputTest, MonitorGivesBackEverySampleInOrder)
     ASSERT_TRUE(log.waitForCount(AudioEvent::BlockDone, blocks.size(), 10s));
     EXPECT_EQ(doneBlocks(log), addresses(blocks));
     EXPECT_EQ(position(*output), 22050u);
+    // Done means heard: closing at once must not cut the tail off.
+    ASSERT_EQ(output->close(), AudioError::None);
+    EXPECT_EQ(log.entries().back().event, AudioEvent::Closed);
     const std::vector<std::int16_t> capture = finishRecording(0.3);
 
     const std::size_t head = findHead(capture, played);
@@ -130,9 +133,6 @@ TEST_F(PulseOutputTest, MonitorGivesBackEverySampleInOrder)
     EXPECT_TRUE(std::all_of(capture.begin(), capture.begin() + static_cast<std::ptrdiff_t>(head),
                             [](std::int16_t sample) { return sample == 0; }));
     EXPECT_TRUE(silentFrom(capture, head + played.size()));
-
-    ASSERT_EQ(output->close(), AudioError::None);
-    EXPECT_EQ(log.entries().back().event, AudioEvent::Closed);
 }
 
 TEST_F(PulseOutputTest, ResetStopsAtOnceHandsBackEveryBlockAndPlaysOn)
