@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace orux::fft::ORUX_FFT_ISA {
 
@@ -72,20 +73,40 @@ void bitReverseByQuads(Data d, int log2n)
         for (int k = 0; k < 4; ++k)
             d.storeQuad(rows[k] + 4 * y, q[k]);
     };
-    for (std::size_t y = 0; y < std::size_t{1} << middleBits; ++y) {
-        const std::size_t partner = reverseBits(y, middleBits);
-        if (partner < y)
-            continue;
+    const auto exchange = [&](std::size_t y, std::size_t partner) {
         Quad mine[4];
         gather(y, mine);
         if (partner == y) {
             scatter(y, mine);
-            continue;
+            return;
         }
         Quad theirs[4];
         gather(partner, theirs);
         scatter(partner, mine);
         scatter(y, theirs);
+    };
+    // Quads y and y + 1 share cache lines, and so do their partners
+    // rev y and rev y + top (top = the highest bit of y); moving the four
+    // together uses each line fully while it is in cache.
+    const std::size_t count = std::size_t{1} << middleBits;
+    if (middleBits < 2) {
+        for (std::size_t y = 0; y < count; ++y) {
+            const std::size_t partner = reverseBits(y, middleBits);
+            if (partner >= y)
+                exchange(y, partner);
+        }
+        return;
+    }
+    const std::size_t top = count / 2;
+    for (std::size_t y = 0; y < top; y += 2) {
+        const std::size_t partner = reverseBits(y, middleBits);
+        if (partner < y)
+            continue;
+        for (std::size_t variant : {std::size_t{0}, std::size_t{1}, top, top + 1}) {
+            const std::size_t mirror = partner ^ (variant & 1 ? top : 0) ^ (variant & top ? 1 : 0);
+            if (partner != y || (y ^ variant) <= mirror)
+                exchange(y ^ variant, mirror);
+        }
     }
 }
 #endif

@@ -66,10 +66,7 @@ struct KernelSet {
             x[i] *= factor;
     }
 
-    static constexpr Kernels kernels(const char *name)
-    {
-        return {name, realForward, realInverse, complexForward, complexInverse};
-    }
+    static constexpr Kernels kernels() { return {realForward, realInverse, complexForward, complexInverse}; }
 };
 
 } // namespace orux::fft::ORUX_FFT_ISA

@@ -8,7 +8,6 @@ namespace orux::fft {
 // Each function takes the base-2 logarithm of the length, already checked
 // by the caller: 1..15 for the real transforms, 1..30 for the complex ones.
 struct Kernels {
-    const char *name;
     // cfast without the length check: p holds 2^log2n + 2 floats.
     void (*realForward)(float *p, int log2n);
     // cfsst without the length check.

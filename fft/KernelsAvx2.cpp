@@ -7,7 +7,7 @@ namespace orux::fft {
 
 const Kernels *avx2Kernels()
 {
-    static constexpr Kernels set = avx2::KernelSet<avx2::Vec8>::kernels("avx2");
+    static constexpr Kernels set = avx2::KernelSet<avx2::Vec8>::kernels();
     return &set;
 }
 
