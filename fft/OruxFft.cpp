@@ -13,9 +13,12 @@
 namespace {
 
 using orux::fft::activeKernels;
+using orux::fft::Kernels;
 
 // The real transforms stop at 2^15 points; the complex ones go on.
 constexpr int realMaxLog2 = 15;
+// cfft's mode for 10 log10 of the power; every other mode is magnitude.
+constexpr int powerInDbMode = 1;
 
 // Index of the highest set bit, -1 for n <= 0. Lengths that are not powers
 // of two thus act on the largest power of two below them and stay inside
@@ -28,12 +31,22 @@ int floorLog2(int n)
     return m;
 }
 
+// One real transform under the length rule of cfast and cfsst.
+int realTransform(float *p, int n, void (*Kernels::*kernel)(float *, int))
+{
+    const int m = floorLog2(n);
+    if (m < 1 || m > realMaxLog2)
+        return 0;
+    (activeKernels().*kernel)(p, m);
+    return 1;
+}
+
 // 10 log10 of the power, or the magnitude, of one bin; in double so that
 // small bins neither underflow to zero nor lose digits.
 float binLevel(float re, float im, int mode)
 {
     const double power = static_cast<double>(re) * re + static_cast<double>(im) * im;
-    return static_cast<float>(mode == 1 ? 10.0 * std::log10(power) : std::sqrt(power));
+    return static_cast<float>(mode == powerInDbMode ? 10.0 * std::log10(power) : std::sqrt(power));
 }
 
 } // namespace
@@ -42,20 +55,12 @@ extern "C" {
 
 int cfast(float *p, int n)
 {
-    const int m = floorLog2(n);
-    if (m < 1 || m > realMaxLog2)
-        return 0;
-    activeKernels().realForward(p, m);
-    return 1;
+    return realTransform(p, n, &Kernels::realForward);
 }
 
 int cfsst(float *p, int n)
 {
-    const int m = floorLog2(n);
-    if (m < 1 || m > realMaxLog2)
-        return 0;
-    activeKernels().realInverse(p, m);
-    return 1;
+    return realTransform(p, n, &Kernels::realInverse);
 }
 
 void fft(float *re, float *im, int n)
