@@ -13,11 +13,12 @@ enum class AudioEvent {
 
 // Receives a device's events. Calls for one device never overlap and come in
 // order: Opened, then one BlockDone per queued block in queue order, then
-// Closed. They run on the backend's own thread, or on the thread that calls
-// open(), reset() or close() for the events those calls cause. A listener
-// must be quick and never block: it sets an event, bumps an atomic counter or
-// posts to another thread. It must not call the device, allocate, or touch a
-// widget.
+// Closed. They run on the backend's own thread (the simulated backend's is
+// the one calling advance()), or on the thread of the device call that
+// causes them: open(), reset(), close(), or a call that finds the device
+// disconnected. A listener must be quick and never block: it sets an event,
+// bumps an atomic counter or posts to another thread. It must not call the
+// device or the backend, allocate, or touch a widget.
 class AudioListener {
 public:
     virtual ~AudioListener() = default;

@@ -1,5 +1,8 @@
 #include "platform/audio/PulseDevice.h"
 
+#include "platform/audio/PulseStreams.h"
+#include "platform/audio/PulseTypes.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <utility>
@@ -64,6 +67,33 @@ void PulseDevice::finishAll()
 {
     while (AudioBlock *block = m_blocks.pop())
         m_listener.audioEvent(AudioEvent::BlockDone, block);
+}
+
+AudioError PulseDevice::newStream(const char *name)
+{
+    const pa_sample_spec spec = pulseSampleSpec(m_format);
+    const pa_channel_map map = pulseChannelMap(m_format);
+    m_stream = pa_stream_new(m_connection->context(), name, &spec, &map);
+    if (!m_stream)
+        return fromPulseError(pa_context_errno(m_connection->context()));
+    pa_stream_set_state_callback(m_stream, streamStateChanged, this);
+    return AudioError::None;
+}
+
+AudioError PulseDevice::awaitConnection(int result)
+{
+    if (result < 0) {
+        const AudioError error = fromPulseError(pa_context_errno(m_connection->context()));
+        releaseStream(m_stream);
+        return error;
+    }
+    return waitUntilReady(*m_connection, m_stream);
+}
+
+pa_buffer_attr PulseDevice::serverChosenAttr()
+{
+    const auto chosen = static_cast<std::uint32_t>(-1);
+    return {chosen, chosen, chosen, chosen, chosen};
 }
 
 void PulseDevice::streamStateChanged(pa_stream *stream, void *userdata)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+struct pa_buffer_attr;
 struct pa_stream;
 
 namespace orux::audio {
@@ -44,9 +45,18 @@ protected:
     // Under the lock: BlockDone for every queued block, oldest first.
     void finishAll();
 
+    // Under the lock: m_stream becomes a new stream named name for m_format,
+    // with streamStateChanged as its state callback.
+    AudioError newStream(const char *name);
+    // Under the lock: after pa_stream_connect_*() answered result, waits
+    // until the stream is ready; on failure lets it go.
+    AudioError awaitConnection(int result);
+
     // libpulse state callback: wakes waiters; a stream that fails after it
     // was ready hands its blocks back so that nobody waits for them forever.
     static void streamStateChanged(pa_stream *stream, void *userdata);
+    // Buffer attributes that leave every value to the server.
+    static pa_buffer_attr serverChosenAttr();
 
     std::shared_ptr<PulseConnection> m_connection;
     std::string m_device;

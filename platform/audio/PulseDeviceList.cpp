@@ -14,16 +14,9 @@ void copyText(char (&target)[PulseDeviceList::kTextSize], const char *text)
     std::snprintf(target, sizeof target, "%s", text ? text : "");
 }
 
-void sinkFound(pa_context *, const pa_sink_info *info, int eol, void *userdata)
-{
-    auto *list = static_cast<PulseDeviceList *>(userdata);
-    if (eol)
-        list->done(eol > 0);
-    else
-        list->add(info->name, info->description, info->sample_spec.channels);
-}
-
-void sourceFound(pa_context *, const pa_source_info *info, int eol, void *userdata)
+// Called once per sink or source, then once more with eol set.
+template <class Info>
+void deviceFound(pa_context *, const Info *info, int eol, void *userdata)
 {
     auto *list = static_cast<PulseDeviceList *>(userdata);
     if (eol)
@@ -55,10 +48,10 @@ bool PulseDeviceList::load(PulseConnection &connection, AudioDirection direction
     pa_operation *devices = nullptr;
     pa_operation *server = nullptr;
     if (direction == AudioDirection::Output) {
-        devices = pa_context_get_sink_info_list(context, sinkFound, this);
+        devices = pa_context_get_sink_info_list(context, deviceFound<pa_sink_info>, this);
         server = pa_context_get_server_info(context, serverFound<AudioDirection::Output>, this);
     } else {
-        devices = pa_context_get_source_info_list(context, sourceFound, this);
+        devices = pa_context_get_source_info_list(context, deviceFound<pa_source_info>, this);
         server = pa_context_get_server_info(context, serverFound<AudioDirection::Input>, this);
     }
     connection.finish(devices);

@@ -71,28 +71,15 @@ AudioError PulseInput::close()
 
 AudioError PulseInput::connectStream()
 {
-    pa_context *context = m_connection->context();
-    const pa_sample_spec spec = pulseSampleSpec(m_format);
-    const pa_channel_map map = pulseChannelMap(m_format);
-    m_stream = pa_stream_new(context, audio_text::kCaptureStreamName, &spec, &map);
-    if (!m_stream)
-        return fromPulseError(pa_context_errno(context));
-    pa_stream_set_state_callback(m_stream, streamStateChanged, static_cast<PulseDevice *>(this));
-    pa_stream_set_read_callback(m_stream, streamReadable, this);
-
-    pa_buffer_attr attr{};
-    attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(-1);
-    attr.prebuf = static_cast<std::uint32_t>(-1);
-    attr.minreq = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentUsec, &spec));
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
-    if (pa_stream_connect_record(m_stream, m_device.empty() ? nullptr : m_device.c_str(), &attr, flags) < 0) {
-        const AudioError error = fromPulseError(pa_context_errno(context));
-        releaseStream(m_stream);
+    const AudioError error = newStream(audio_text::kCaptureStreamName);
+    if (error != AudioError::None)
         return error;
-    }
-    return waitUntilReady(*m_connection, m_stream);
+    pa_stream_set_read_callback(m_stream, streamReadable, this);
+    pa_buffer_attr attr = serverChosenAttr();
+    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentUsec, pa_stream_get_sample_spec(m_stream)));
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    return awaitConnection(
+        pa_stream_connect_record(m_stream, m_device.empty() ? nullptr : m_device.c_str(), &attr, flags));
 }
 
 void PulseInput::dropStream()

@@ -1,7 +1,6 @@
 #include "platform/audio/PulseOutput.h"
 
 #include "platform/audio/PulseStreams.h"
-#include "platform/audio/PulseTypes.h"
 #include "resources/audio/AudioTexts.h"
 
 #include <pulse/pulseaudio.h>
@@ -82,28 +81,16 @@ AudioError PulseOutput::position(std::uint64_t &frames)
 
 AudioError PulseOutput::connectStream()
 {
-    pa_context *context = m_connection->context();
-    const pa_sample_spec spec = pulseSampleSpec(m_format);
-    const pa_channel_map map = pulseChannelMap(m_format);
-    m_stream = pa_stream_new(context, audio_text::kPlaybackStreamName, &spec, &map);
-    if (!m_stream)
-        return fromPulseError(pa_context_errno(context));
-    pa_stream_set_state_callback(m_stream, streamStateChanged, static_cast<PulseDevice *>(this));
-    pa_stream_set_write_callback(m_stream, streamWritable, this);
-
-    pa_buffer_attr attr{};
-    attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUsec, &spec));
-    attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&spec));
-    attr.minreq = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(-1);
-    if (pa_stream_connect_playback(m_stream, m_device.empty() ? nullptr : m_device.c_str(), &attr,
-                                   PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-        const AudioError error = fromPulseError(pa_context_errno(context));
-        releaseStream(m_stream);
+    AudioError error = newStream(audio_text::kPlaybackStreamName);
+    if (error != AudioError::None)
         return error;
-    }
-    const AudioError error = waitUntilReady(*m_connection, m_stream);
+    pa_stream_set_write_callback(m_stream, streamWritable, this);
+    const pa_sample_spec *spec = pa_stream_get_sample_spec(m_stream);
+    pa_buffer_attr attr = serverChosenAttr();
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUsec, spec));
+    attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(spec));
+    error = awaitConnection(pa_stream_connect_playback(m_stream, m_device.empty() ? nullptr : m_device.c_str(), &attr,
+                                                       PA_STREAM_ADJUST_LATENCY, nullptr, nullptr));
     if (error != AudioError::None)
         return error;
 
@@ -111,7 +98,7 @@ AudioError PulseOutput::connectStream()
     const std::uint64_t ahead = std::min<std::uint64_t>(pa_stream_get_buffer_attr(m_stream)->maxlength / 2,
                                                         m_format.bytesPerSecond() * kAheadMs / 1000);
     m_aheadLimit = std::max(frame, ahead / frame * frame);
-    m_timer = pa_context_rttime_new(context, pa_rtclock_now() + kPollUsec, timerFired, this);
+    m_timer = pa_context_rttime_new(m_connection->context(), pa_rtclock_now() + kPollUsec, timerFired, this);
     return AudioError::None;
 }
 

@@ -8,17 +8,6 @@
 
 namespace orux::audio {
 
-namespace {
-
-bool exists(const std::vector<AudioDeviceInfo> &devices, int device)
-{
-    if (device == kDefaultDevice)
-        return std::any_of(devices.begin(), devices.end(), [](const AudioDeviceInfo &info) { return info.isDefault; });
-    return device >= 0 && static_cast<std::size_t>(device) < devices.size();
-}
-
-} // namespace
-
 SimBackend::SimBackend()
     : m_outputDevices{{audio_text::kSimulatedOutputName, 2, true}},
       m_inputDevices{{audio_text::kSimulatedInputName, 2, true}}
@@ -38,12 +27,9 @@ AudioError SimBackend::openOutput(int device, const PcmFormat &format, AudioList
 {
     output.reset();
     const std::lock_guard lock(m_mutex);
-    if (!exists(m_outputDevices, device))
-        return AudioError::BadDevice;
-    if (!isSupported(format))
-        return AudioError::BadFormat;
-    if (m_openError != AudioError::None)
-        return m_openError;
+    const AudioError error = openError(m_outputDevices, device, format);
+    if (error != AudioError::None)
+        return error;
     output = std::make_unique<SimOutput>(*this, format, listener);
     ++m_outputOpenings;
     return AudioError::None;
@@ -54,12 +40,9 @@ AudioError SimBackend::openInput(int device, const PcmFormat &format, AudioListe
 {
     input.reset();
     const std::lock_guard lock(m_mutex);
-    if (!exists(m_inputDevices, device))
-        return AudioError::BadDevice;
-    if (!isSupported(format))
-        return AudioError::BadFormat;
-    if (m_openError != AudioError::None)
-        return m_openError;
+    const AudioError error = openError(m_inputDevices, device, format);
+    if (error != AudioError::None)
+        return error;
     input = std::make_unique<SimInput>(*this, format, listener);
     return AudioError::None;
 }
@@ -127,6 +110,20 @@ int SimBackend::outputOpenings() const
 {
     const std::lock_guard lock(m_mutex);
     return m_outputOpenings;
+}
+
+AudioError SimBackend::openError(const std::vector<AudioDeviceInfo> &devices, int device,
+                                 const PcmFormat &format) const
+{
+    const bool exists = device == kDefaultDevice
+                            ? std::any_of(devices.begin(), devices.end(),
+                                          [](const AudioDeviceInfo &info) { return info.isDefault; })
+                            : device >= 0 && static_cast<std::size_t>(device) < devices.size();
+    if (!exists)
+        return AudioError::BadDevice;
+    if (!isSupported(format))
+        return AudioError::BadFormat;
+    return m_openError;
 }
 
 std::size_t SimBackend::queuedBlocksLocked(AudioDirection direction) const

@@ -69,6 +69,8 @@ private:
     friend class SimOutput;
     friend class SimInput;
 
+    // Under the mutex: why device of devices cannot be opened for format, or None.
+    AudioError openError(const std::vector<AudioDeviceInfo> &devices, int device, const PcmFormat &format) const;
     std::size_t queuedBlocksLocked(AudioDirection direction) const;
 
     mutable std::mutex m_mutex;

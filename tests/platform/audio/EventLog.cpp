@@ -30,6 +30,12 @@ std::vector<EventLog::Entry> EventLog::entries() const
     return m_entries;
 }
 
+std::vector<AudioBlock *> EventLog::doneBlocks() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_done;
+}
+
 std::size_t EventLog::count(AudioEvent event) const
 {
     const std::lock_guard lock(m_mutex);

@@ -24,6 +24,8 @@ public:
     void audioEvent(AudioEvent event, AudioBlock *block) noexcept override;
 
     std::vector<Entry> entries() const;
+    // The blocks of every BlockDone, in order.
+    std::vector<AudioBlock *> doneBlocks() const;
     std::size_t count(AudioEvent event) const;
     // Waits until count(event) >= n; false on timeout.
     bool waitForCount(AudioEvent event, std::size_t n, std::chrono::milliseconds timeout) const;

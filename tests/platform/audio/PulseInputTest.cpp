@@ -34,9 +34,7 @@ TEST(PulseInput, ResetHandsBackAPartlyFilledBlockOfWholeFrames)
     std::this_thread::sleep_for(200ms); // samples keep arriving into the second block
 
     ASSERT_EQ(input->reset(), AudioError::None);
-    const std::vector<EventLog::Entry> done{{AudioEvent::BlockDone, &first}, {AudioEvent::BlockDone, &second}};
-    const std::vector<EventLog::Entry> entries = log.entries();
-    EXPECT_EQ(std::vector<EventLog::Entry>(entries.begin() + 1, entries.end()), done);
+    EXPECT_EQ(log.doneBlocks(), (std::vector<AudioBlock *>{&first, &second}));
     EXPECT_EQ(first.filled, first.length);
     EXPECT_GT(second.filled, 0u);
     EXPECT_LT(second.filled, second.length);

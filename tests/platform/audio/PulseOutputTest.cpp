@@ -59,15 +59,6 @@ bool silentFrom(const std::vector<std::int16_t> &capture, std::size_t from)
                        [](std::int16_t sample) { return sample == 0; });
 }
 
-std::vector<AudioBlock *> doneBlocks(const EventLog &log)
-{
-    std::vector<AudioBlock *> done;
-    for (const EventLog::Entry &entry : log.entries())
-        if (entry.event == AudioEvent::BlockDone)
-            done.push_back(entry.block);
-    return done;
-}
-
 std::vector<AudioBlock *> addresses(std::vector<AudioBlock> &blocks)
 {
     std::vector<AudioBlock *> pointers;
@@ -118,7 +109,7 @@ TEST_F(PulseOutputTest, MonitorGivesBackEverySampleInOrder)
         ASSERT_EQ(output->queue(block), AudioError::None);
 
     ASSERT_TRUE(log.waitForCount(AudioEvent::BlockDone, blocks.size(), 10s));
-    EXPECT_EQ(doneBlocks(log), addresses(blocks));
+    EXPECT_EQ(log.doneBlocks(), addresses(blocks));
     EXPECT_EQ(position(*output), 22050u);
     // Done means heard: closing at once must not cut the tail off.
     ASSERT_EQ(output->close(), AudioError::None);
@@ -149,7 +140,7 @@ TEST_F(PulseOutputTest, ResetStopsAtOnceHandsBackEveryBlockAndPlaysOn)
         std::this_thread::sleep_for(5ms);
     const std::uint64_t heardBefore = position(*output);
     ASSERT_EQ(output->reset(), AudioError::None);
-    EXPECT_EQ(doneBlocks(log), addresses(blocks)) << "reset must hand every block back before it returns";
+    EXPECT_EQ(log.doneBlocks(), addresses(blocks)) << "reset must hand every block back before it returns";
     EXPECT_EQ(position(*output), 0u);
     const std::vector<std::int16_t> capture = finishRecording(0.5);
 

@@ -39,15 +39,6 @@ protected:
         ASSERT_EQ(backend.openInput(kDefaultDevice, kMono16, log, input), AudioError::None);
     }
 
-    std::vector<AudioBlock *> done() const
-    {
-        std::vector<AudioBlock *> blocks;
-        for (const EventLog::Entry &entry : log.entries())
-            if (entry.event == AudioEvent::BlockDone)
-                blocks.push_back(entry.block);
-        return blocks;
-    }
-
     SimBackend backend;
     EventLog log;
     std::unique_ptr<AudioInput> input;
@@ -66,21 +57,21 @@ TEST_F(SimInputTest, FillsBlocksInOrderOnceStarted)
 
     ASSERT_EQ(input->start(), AudioError::None);
     backend.advance(2);
-    EXPECT_TRUE(done().empty());
+    EXPECT_TRUE(log.doneBlocks().empty());
     EXPECT_EQ(a.block.filled, 4u);
 
     backend.advance(3);
-    EXPECT_EQ(done(), (std::vector<AudioBlock *>{&a.block, &empty.block}));
+    EXPECT_EQ(log.doneBlocks(), (std::vector<AudioBlock *>{&a.block, &empty.block}));
     EXPECT_EQ(a.samples, (std::vector<std::int16_t>{0, 1, 2, 3}));
     EXPECT_EQ(c.block.filled, 2u);
 
     backend.advance(10); // c fills; the 8 frames after it find no block
-    EXPECT_EQ(done().back(), &c.block);
+    EXPECT_EQ(log.doneBlocks().back(), &c.block);
     EXPECT_EQ(c.samples, (std::vector<std::int16_t>{4, 5, 6}));
 
     ASSERT_EQ(input->queue(a.block), AudioError::None);
     backend.advance(4);
-    EXPECT_EQ(done().back(), &a.block);
+    EXPECT_EQ(log.doneBlocks().back(), &a.block);
     EXPECT_EQ(a.samples, (std::vector<std::int16_t>{15, 16, 17, 18}));
 }
 
@@ -92,7 +83,7 @@ TEST_F(SimInputTest, ResetHandsBackPartlyFilledBlocksAndStops)
     backend.advance(2);
 
     ASSERT_EQ(input->reset(), AudioError::None);
-    EXPECT_EQ(done(), (std::vector<AudioBlock *>{&a.block, &c.block}));
+    EXPECT_EQ(log.doneBlocks(), (std::vector<AudioBlock *>{&a.block, &c.block}));
     EXPECT_EQ(a.block.filled, 4u);
     EXPECT_EQ(c.block.filled, 0u);
 
@@ -101,7 +92,7 @@ TEST_F(SimInputTest, ResetHandsBackPartlyFilledBlocksAndStops)
     EXPECT_EQ(c.block.filled, 0u);
     ASSERT_EQ(input->start(), AudioError::None);
     backend.advance(3);
-    EXPECT_EQ(done().back(), &c.block);
+    EXPECT_EQ(log.doneBlocks().back(), &c.block);
     EXPECT_EQ(c.samples, (std::vector<std::int16_t>{2, 3, 4}));
 }
 

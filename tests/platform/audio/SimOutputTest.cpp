@@ -39,15 +39,6 @@ class SimOutputTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(backend.openOutput(kDefaultDevice, kStereo16, log, output), AudioError::None); }
 
-    std::vector<AudioBlock *> done() const
-    {
-        std::vector<AudioBlock *> blocks;
-        for (const EventLog::Entry &entry : log.entries())
-            if (entry.event == AudioEvent::BlockDone)
-                blocks.push_back(entry.block);
-        return blocks;
-    }
-
     std::uint64_t position()
     {
         std::uint64_t frames = 0;
@@ -75,15 +66,15 @@ TEST_F(SimOutputTest, PlaysBlocksInOrderAsTheClockRuns)
     EXPECT_EQ(backend.queuedBlocks(AudioDirection::Output), 3u);
 
     backend.advance(4);
-    EXPECT_TRUE(done().empty());
+    EXPECT_TRUE(log.doneBlocks().empty());
     EXPECT_EQ(position(), 4u);
 
     backend.advance(6); // a ends, and the empty block behind it with it
-    EXPECT_EQ(done(), (std::vector<AudioBlock *>{&a.block, &empty.block}));
+    EXPECT_EQ(log.doneBlocks(), (std::vector<AudioBlock *>{&a.block, &empty.block}));
     EXPECT_EQ(position(), 10u);
 
     backend.advance(100); // c ends; time without blocks does not count
-    EXPECT_EQ(done(), (std::vector<AudioBlock *>{&a.block, &empty.block, &c.block}));
+    EXPECT_EQ(log.doneBlocks(), (std::vector<AudioBlock *>{&a.block, &empty.block, &c.block}));
     EXPECT_EQ(position(), 15u);
     EXPECT_EQ(backend.playedBytes(), joined({&a.bytes, &c.bytes}));
     EXPECT_EQ(backend.queuedLengths(), (std::vector<std::uint32_t>{40, 0, 20}));
@@ -96,13 +87,13 @@ TEST_F(SimOutputTest, ResetHandsBackQueuedBlocksInOrder)
     backend.advance(3);
 
     ASSERT_EQ(output->reset(), AudioError::None);
-    EXPECT_EQ(done(), (std::vector<AudioBlock *>{&a.block, &c.block}));
+    EXPECT_EQ(log.doneBlocks(), (std::vector<AudioBlock *>{&a.block, &c.block}));
     EXPECT_EQ(position(), 0u);
 
     // The device goes on with the next block from its start.
     ASSERT_EQ(output->queue(c.block), AudioError::None);
     backend.advance(5);
-    EXPECT_EQ(done().back(), &c.block);
+    EXPECT_EQ(log.doneBlocks().back(), &c.block);
     EXPECT_EQ(position(), 5u);
     std::vector<std::byte> expected(a.bytes.begin(), a.bytes.begin() + 3 * 4);
     expected.insert(expected.end(), c.bytes.begin(), c.bytes.end());
