@@ -37,9 +37,10 @@ setup_env() {
 # True while pid runs; a daemon that has exited may linger as a zombie until
 # whoever adopted it reaps it.
 alive() {
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) } # the state follows the command name in parentheses
+  [[ ${stat%% *} != Z ]]
 }
 
 stop_server() {

@@ -145,7 +145,7 @@ void PulseOutput::takeTiming()
     const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
     if (!timing || timing->read_index_corrupt)
         return;
-    const auto read = static_cast<std::int64_t>(std::max<std::int64_t>(0, timing->read_index));
+    const std::int64_t read = std::max<std::int64_t>(0, timing->read_index);
     // What the sink still holds of our samples: its latency, less the silence
     // it has been playing since the stream ran dry.
     auto unheard = static_cast<std::int64_t>(pa_usec_to_bytes(timing->sink_usec, pa_stream_get_sample_spec(m_stream)));

@@ -20,9 +20,8 @@ endif()
 set(ORUX_PULSE_SERVER unix:${ORUX_PULSE_DIR}/native)
 
 function(orux_audio_test name)
-  set_tests_properties(${name} PROPERTIES
-    FIXTURES_REQUIRED audio_server
-    RESOURCE_LOCK audio_server)
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED audio_server)
+  set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK audio_server)
   set_property(TEST ${name} APPEND PROPERTY LABELS audio)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT PULSE_SERVER=${ORUX_PULSE_SERVER})
 endfunction()
