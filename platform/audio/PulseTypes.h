@@ -9,7 +9,7 @@
 
 namespace orux::audio {
 
-// The sample spec of a supported format (isSupported()).
+// libpulse's description of a supported format (isSupported()).
 pa_sample_spec pulseSampleSpec(const PcmFormat &format);
 
 // The speaker order of interleaved PCM from files: left, right, centre, LFE,
