@@ -101,7 +101,7 @@ bool CSfParam::saveFft() const
     writer.integer(kXScale, static_cast<std::int32_t>(m_display.XScale));
     writer.integer(kYScale, static_cast<std::int32_t>(m_display.YScale));
     writer.integer(kMethod, m_display.Method);
-    writer.integer(kCepFreq, sfTruncateToStored(m_spectrum.CepFreq));
+    writer.integer(kCepFreq, sfTruncateToInt32(m_spectrum.CepFreq));
     return writer.ok();
 }
 

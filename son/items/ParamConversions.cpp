@@ -42,7 +42,7 @@ std::int32_t sfHertzToStored(float hertz)
     return static_cast<std::int32_t>(truncateClamped<std::uint32_t>(hertz));
 }
 
-std::int32_t sfTruncateToStored(double value)
+std::int32_t sfTruncateToInt32(double value)
 {
     return truncateClamped<std::int32_t>(value);
 }

@@ -12,9 +12,9 @@ float sfStoredHertz(std::int32_t stored);
 // sfStoredHertz reads back (0 .. 4294967295), NaN stores 0.
 std::int32_t sfHertzToStored(float hertz);
 
-// A real number truncated toward zero for storing as a signed integer
-// (CepFreq); clamped to the 32-bit range, NaN stores 0.
-std::int32_t sfTruncateToStored(double value);
+// A real number truncated toward zero to a signed 32-bit integer (CepFreq
+// when stored, levels of a band); clamped to the range, NaN gives 0.
+std::int32_t sfTruncateToInt32(double value);
 
 // The decimal number at the start of text (leading blanks skipped, '.' as the
 // decimal point whatever the locale); 0 when the text does not begin with a

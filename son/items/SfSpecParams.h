@@ -4,6 +4,8 @@
 // copy. UI thread only.
 #pragma once
 
+#include "SfTask.h"
+
 #include <cstdint>
 
 struct SfSpecParams {
@@ -40,6 +42,17 @@ struct SfSpecParams {
     float *smoothed = nullptr; // cepstrally smoothed spectrum; buffer like spectrum
     double CepFreq = 0.0;      // cepstral cut-off, Hz (spectrum record only)
 };
+
+// Writes the record's block (start and end frame), channel and selection
+// flags into task; its other words are left as they are.
+inline void sfRecordBlockTask(const SfSpecParams &record, SfTask &task)
+{
+    // Frames are unsigned 32-bit; the task keeps them in signed words.
+    task.start = static_cast<std::int32_t>(record.startFrame);
+    task.end = static_cast<std::int32_t>(record.endFrame);
+    task.channel = static_cast<std::int32_t>(record.channel);
+    task.flags = record.selFlags;
+}
 
 // Frees the three buffers when the record owns them and forgets them either way.
 inline void sfReleaseSpecBuffers(SfSpecParams &record)

@@ -1,0 +1,41 @@
+// What every analysis item (sonagram, spectrum, waveform) keeps of the item
+// it was made from: that parent, the sound file both belong to, the parent's
+// task region at creation and the frame span it gives. UI thread only.
+#pragma once
+
+#include "CSfBase.h"
+#include "SfSpan.h"
+
+#include <cstdint>
+#include <string>
+
+class CSfAnalysisItem : public CSfBase {
+public:
+    // The sound file of the parent; null when the parent has none. Not owned.
+    CSfHead *GetHead() override { return m_head; }
+
+    // The item this one was made from; owned by the project tree, which
+    // deletes this item first.
+    CSfBase *parent() const { return m_parent; }
+    // The parent's task region as GetTask reported it at creation.
+    const SfTask &parentTask() const { return m_parentTask; }
+    // Start, end, length (frames) and channel of the analysed region.
+    const SfSpan &span() const { return m_span; }
+
+protected:
+    enum class SpanLength { Measured, Unset };
+
+    // Takes the parent's sound file and task region; the span gets the task's
+    // start, end and channel, and its length end - start when Measured.
+    CSfAnalysisItem(CSfBase &parent, SpanLength length);
+
+    // Compact time text of a task frame at the sound file's sampling rate.
+    std::string frameTime(std::int32_t frame) const;
+
+    SfTask m_parentTask;
+
+private:
+    CSfHead *m_head;
+    CSfBase *m_parent;
+    SfSpan m_span;
+};
