@@ -26,7 +26,8 @@ public:
     void printSummary() const;
 
 private:
-    // ns per transform by benchmark name and length.
+    // ns per transform by length and benchmark name, the fastest of the
+    // repetitions.
     std::map<long, std::map<std::string, double>> m_nanoseconds;
 };
 

@@ -11,8 +11,12 @@
 #include <kiss_fftr.h>
 
 #include <random>
-#include <xmmintrin.h>
+#include <utility>
+#if defined(__x86_64__)
 #include <pmmintrin.h>
+#include <xmmintrin.h>
+#define ORUX_BENCH_FLUSH_SUBNORMALS 1
+#endif
 
 namespace {
 
@@ -135,10 +139,12 @@ void kissComplex(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
+#if ORUX_BENCH_FLUSH_SUBNORMALS
     // Repeated in-place transforms drive the data to huge or tiny values;
     // flushing subnormals keeps every library at its normal speed.
     _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
     _MM_SET_DENORMALS_ZERO_MODE(_MM_DENORMALS_ZERO_ON);
+#endif
 
     using Function = void (*)(benchmark::State &);
     const std::pair<const char *, Function> families[] = {
