@@ -17,7 +17,8 @@ public:
     // The item this one was made from; owned by the project tree, which
     // deletes this item first.
     CSfBase *parent() const { return m_parent; }
-    // The parent's task region as GetTask reported it at creation.
+    // The parent's task region as GetTask reported it at creation (a
+    // waveform's view keeps its block state in it afterwards).
     const SfTask &parentTask() const { return m_parentTask; }
     // Start, end, length (frames) and channel of the analysed region.
     const SfSpan &span() const { return m_span; }

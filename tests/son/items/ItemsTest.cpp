@@ -4,7 +4,7 @@
 #include "CSfParam.h"
 #include "CSfSon.h"
 #include "CSfWav.h"
-#include "FreshProfile.h"
+#include "ConfigHome.h"
 
 #include <array>
 #include <cmath>
@@ -57,9 +57,18 @@ SfTask markedTask()
     return task;
 }
 
-class Items : public FreshProfile {
+class Items : public ConfigHome {
 protected:
-    CSfParam m_store; // the defaults: sonagram Lfft 1024, spectrum Lfft 2048
+    void SetUp() override
+    {
+        ConfigHome::SetUp();
+        m_param = std::make_unique<CSfParam>();
+    }
+    // The defaults: sonagram Lfft 1024, spectrum Lfft 2048, axes 17 and 18.
+    CSfParam &store() { return *m_param; }
+
+private:
+    std::unique_ptr<CSfParam> m_param;
 };
 
 } // namespace
@@ -81,7 +90,7 @@ TEST_F(Items, LabelsNameChannelRegionAndFftLength)
     };
     for (const auto &c : cases) {
         const auto head = soundFile(c.sr, c.start, c.end, c.channel);
-        EXPECT_EQ(makeItem(c.kind, *head, m_store)->label().toStdString(), c.label);
+        EXPECT_EQ(makeItem(c.kind, *head, store())->label().toStdString(), c.label);
     }
 }
 
@@ -96,8 +105,8 @@ TEST_F(Items, AnItemFromAParentWithoutSoundFileShowsZeroTimes)
 TEST_F(Items, ItemsKeepTheSettingsOfTheirCreation)
 {
     const auto head = soundFile(44100, 1000, 5000, 1);
-    const CSfSon son(*head, m_store);
-    const CSfFft fft(*head, m_store);
+    const CSfSon son(*head, store());
+    const CSfFft fft(*head, store());
     const SfSpecParams sonBefore = son.params();
     const SfSpecParams fftBefore = fft.params();
     const QString sonLabel = son.label();
@@ -105,11 +114,11 @@ TEST_F(Items, ItemsKeepTheSettingsOfTheirCreation)
     EXPECT_EQ(sonBefore.Lfft, 1024);
     EXPECT_EQ(fftBefore.Lfft, 2048);
 
-    m_store.sonagramRecord().Lfft = 256;
-    m_store.sonagramRecord().Fmax = 3000;
-    m_store.spectrumRecord().Lfft = 512;
-    m_store.spectrumRecord().CepFreq = 900;
-    m_store.spectrumDisplay() = {0x2, 0x1, 1};
+    store().sonagramRecord().Lfft = 256;
+    store().sonagramRecord().Fmax = 3000;
+    store().spectrumRecord().Lfft = 512;
+    store().spectrumRecord().CepFreq = 900;
+    store().spectrumDisplay() = {0x2, 0x1, 1};
 
     EXPECT_EQ(std::memcmp(&son.params(), &sonBefore, sizeof sonBefore), 0);
     EXPECT_EQ(std::memcmp(&fft.params(), &fftBefore, sizeof fftBefore), 0);
@@ -123,8 +132,8 @@ TEST_F(Items, ItemsKeepTheSettingsOfTheirCreation)
 TEST_F(Items, ConstructionTakesTheParentsRegion)
 {
     const auto head = soundFile(44100, 1000, 5000, 1);
-    const CSfSon son(*head, m_store);
-    const CSfFft fft(*head, m_store);
+    const CSfSon son(*head, store());
+    const CSfFft fft(*head, store());
     CSfWav wav(*head);
 
     for (const CSfAnalysisItem *item : std::initializer_list<const CSfAnalysisItem *>{&son, &fft, &wav}) {
@@ -174,11 +183,11 @@ TEST_F(Items, GetTaskReportsWhatEachClassKeeps)
         return task;
     };
     // What a view would have left in each item.
-    CSfSon son(*head, m_store);
+    CSfSon son(*head, store());
     son.params().startFrame = 1200, son.params().endFrame = 3400, son.params().channel = 0;
     son.params().selFlags = 0x11;
     son.params().selLowFreq = 300; // not a spectrum: never reported
-    CSfFft fft(*head, m_store);
+    CSfFft fft(*head, store());
     fft.params().startFrame = 1500, fft.params().endFrame = 4500, fft.params().selFlags = 0x400;
     fft.params().selLowFreq = 300, fft.params().selHighFreq = 900;
     fft.params().selLowLevel = 20.4f, fft.params().selHighLevel = 55.9f;
@@ -224,7 +233,7 @@ TEST_F(Items, ASpectrumOfASelectedBandBorrowsTheParentsBuffers)
     for (const bool parentGoesFirst : {false, true}) {
         for (const auto &level : levels) {
             const auto head = soundFile(44100, 44100, 44100, 0);
-            auto parent = std::make_unique<CSfFft>(*head, m_store);
+            auto parent = std::make_unique<CSfFft>(*head, store());
             // As the spectrum view leaves it: own buffers, a selected band.
             SfSpecParams &p = parent->params();
             p.Lfft = 4096, p.Lwdw = 3000, p.CepFreq = 250;
@@ -234,7 +243,7 @@ TEST_F(Items, ASpectrumOfASelectedBandBorrowsTheParentsBuffers)
             p.selFlags = kSfTaskBandSelected;
             p.selLowFreq = 300, p.selHighFreq = 900, p.selLowLevel = level.low, p.selHighLevel = level.high;
 
-            auto child = std::make_unique<CSfFft>(*parent, m_store);
+            auto child = std::make_unique<CSfFft>(*parent, store());
             const SfSpecParams &c = child->params();
             EXPECT_EQ(c.Fmin, 300.0f);
             EXPECT_EQ(c.Fmax, 900.0f);
@@ -262,13 +271,13 @@ TEST_F(Items, ASpectrumOfASelectedBandBorrowsTheParentsBuffers)
 TEST_F(Items, OnlyASpectrumWithASelectedBandIsDerived)
 {
     const auto head = soundFile(44100, 1000, 1000, 0);
-    CSfFft plain(*head, m_store);
+    CSfFft plain(*head, store());
     plain.params().spectrum = new float[2050]; // the parent's own, freed with it
-    CSfSon son(*head, m_store);
+    CSfSon son(*head, store());
     son.params().selFlags = kSfTaskBandSelected; // a flag no sonagram sets
 
     for (CSfBase *parent : {static_cast<CSfBase *>(&plain), static_cast<CSfBase *>(&son)}) {
-        const CSfFft child(*parent, m_store);
+        const CSfFft child(*parent, store());
         EXPECT_EQ(child.params().ownsBuffers, 1);
         EXPECT_EQ(child.params().spectrum, nullptr);
         EXPECT_EQ(child.params().Fmax, 8000.0f);

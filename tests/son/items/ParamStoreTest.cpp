@@ -1,6 +1,6 @@
 // The analysis settings store against the program's profile.
 #include "CSfParam.h"
-#include "FreshProfile.h"
+#include "ConfigHome.h"
 #include "Profile.h"
 
 #include <cmath>
@@ -68,7 +68,7 @@ bool allZero(const SfSpecParams &r)
     return std::memcmp(&r, &zero, sizeof r) == 0;
 }
 
-using ParamStore = FreshProfile;
+using ParamStore = ConfigHome;
 
 } // namespace
 
