@@ -51,43 +51,47 @@ void bitReverseBySwaps(Data d, int log2n)
 }
 
 #if ORUX_FFT_HAVE_VEC4
-// Index i = (x, y, z) with x and z of two bits each maps to (rev z, rev y,
-// rev x). For one y the sixteen values (x, y, z) fill four quads, one per
-// x; transposing them taken in the order x = 0, 2, 1, 3 gives, row by row,
-// the quads (rev z, rev y, 0..3) in order. So each pair y, rev y trades
-// places through registers, four values per move. Needs log2n >= 4.
+// With T = 2^Data::tileLog2, index i = (x, y, z) with x and z of tileLog2
+// bits each maps to (rev z, rev y, rev x). For one y the T * T values
+// (x, y, z) fill T tile rows, one per x; transposing them taken in the order
+// x = rev 0, rev 1, ... gives, row by row, the rows (rev z, rev y, ...) in
+// order. So each pair y, rev y trades places through registers, T values
+// per move. Needs log2n >= 2 * tileLog2.
 template <class Data>
-void bitReverseByQuads(Data d, int log2n)
+void bitReverseByTiles(Data d, int log2n)
 {
-    using Quad = typename Data::Quad;
-    const int middleBits = log2n - 4;
-    const std::size_t quarter = std::size_t{1} << (log2n - 2);
-    // Where x = 0, 2, 1, 3 start, which is also where rows z = 0..3 go.
-    const std::size_t rows[4] = {0, 2 * quarter, quarter, 3 * quarter};
-    const auto gather = [&](std::size_t y, Quad (&q)[4]) {
-        for (int k = 0; k < 4; ++k)
-            q[k] = d.loadQuad(rows[k] + 4 * y);
-        Data::transpose(q[0], q[1], q[2], q[3]);
+    using Row = typename Data::TileRow;
+    constexpr int tileLog2 = Data::tileLog2;
+    constexpr std::size_t side = std::size_t{1} << tileLog2;
+    const int middleBits = log2n - 2 * tileLog2;
+    // Where x = rev 0, rev 1, ... start, which is also where rows z go.
+    std::size_t rows[side];
+    for (std::size_t k = 0; k < side; ++k)
+        rows[k] = reverseBits(k, tileLog2) << (log2n - tileLog2);
+    const auto gather = [&](std::size_t y, Row (&tile)[side]) {
+        for (std::size_t k = 0; k < side; ++k)
+            tile[k] = d.loadTileRow(rows[k] + side * y);
+        Data::transpose(tile);
     };
-    const auto scatter = [&](std::size_t y, const Quad (&q)[4]) {
-        for (int k = 0; k < 4; ++k)
-            d.storeQuad(rows[k] + 4 * y, q[k]);
+    const auto scatter = [&](std::size_t y, const Row (&tile)[side]) {
+        for (std::size_t k = 0; k < side; ++k)
+            d.storeTileRow(rows[k] + side * y, tile[k]);
     };
     const auto exchange = [&](std::size_t y, std::size_t partner) {
-        Quad mine[4];
+        Row mine[side];
         gather(y, mine);
         if (partner == y) {
             scatter(y, mine);
             return;
         }
-        Quad theirs[4];
+        Row theirs[side];
         gather(partner, theirs);
         scatter(partner, mine);
         scatter(y, theirs);
     };
-    // Quads y and y + 1 share cache lines, and so do their partners
-    // rev y and rev y + top (top = the highest bit of y); moving the four
-    // together uses each line fully while it is in cache.
+    // Rows of y and y + 1 share cache lines, and so do those of their
+    // partners rev y and rev y + top (top = the highest bit of y); moving
+    // the four together uses each line fully while it is in cache.
     const std::size_t count = std::size_t{1} << middleBits;
     if (middleBits < 2) {
         for (std::size_t y = 0; y < count; ++y) {
@@ -115,8 +119,8 @@ template <class Data>
 void bitReverse(Data d, int log2n)
 {
 #if ORUX_FFT_HAVE_VEC4
-    if (log2n >= 4) {
-        bitReverseByQuads(d, log2n);
+    if (log2n >= 2 * Data::tileLog2) {
+        bitReverseByTiles(d, log2n);
         return;
     }
 #endif

@@ -47,10 +47,12 @@ struct PairedData {
         V::storeQuadPairs(p + 2 * i, 2 * stride, c.re, c.im);
     }
 #if ORUX_FFT_HAVE_VEC4
-    using Quad = Complex4;
-    Quad loadQuad(std::size_t i) const { return Complex4::load(p + 2 * i); }
-    void storeQuad(std::size_t i, Quad q) const { q.store(p + 2 * i); }
-    static void transpose(Quad &a, Quad &b, Quad &c, Quad &d) { Complex4::transpose(a, b, c, d); }
+    // Square tiles for permutations: rows of 2^tileLog2 consecutive values.
+    static constexpr int tileLog2 = 2;
+    using TileRow = Complex4;
+    TileRow loadTileRow(std::size_t i) const { return Complex4::load(p + 2 * i); }
+    void storeTileRow(std::size_t i, TileRow r) const { r.store(p + 2 * i); }
+    static void transpose(TileRow (&rows)[4]) { Complex4::transpose(rows); }
 #endif
     void swap(std::size_t i, std::size_t j) const
     {
@@ -96,14 +98,33 @@ struct SplitData {
         c.re.storeQuads(re + i, stride);
         c.im.storeQuads(im + i, stride);
     }
-#if ORUX_FFT_HAVE_VEC4
-    using Quad = ComplexVec<Vec4>;
-    Quad loadQuad(std::size_t i) const { return load<Vec4>(i); }
-    void storeQuad(std::size_t i, Quad q) const { store(i, q); }
-    static void transpose(Quad &a, Quad &b, Quad &c, Quad &d)
+#if ORUX_FFT_HAVE_VEC8
+    static constexpr int tileLog2 = 3;
+    using TileRow = ComplexVec<Vec8>;
+    TileRow loadTileRow(std::size_t i) const { return load<Vec8>(i); }
+    void storeTileRow(std::size_t i, TileRow r) const { store(i, r); }
+    static void transpose(TileRow (&rows)[8])
     {
-        Vec4::transposeQuads(a.re, b.re, c.re, d.re);
-        Vec4::transposeQuads(a.im, b.im, c.im, d.im);
+        Vec8 re[8];
+        Vec8 im[8];
+        for (int k = 0; k < 8; ++k) {
+            re[k] = rows[k].re;
+            im[k] = rows[k].im;
+        }
+        Vec8::transpose8(re);
+        Vec8::transpose8(im);
+        for (int k = 0; k < 8; ++k)
+            rows[k] = {re[k], im[k]};
+    }
+#elif ORUX_FFT_HAVE_VEC4
+    static constexpr int tileLog2 = 2;
+    using TileRow = ComplexVec<Vec4>;
+    TileRow loadTileRow(std::size_t i) const { return load<Vec4>(i); }
+    void storeTileRow(std::size_t i, TileRow r) const { store(i, r); }
+    static void transpose(TileRow (&rows)[4])
+    {
+        Vec4::transposeQuads(rows[0].re, rows[1].re, rows[2].re, rows[3].re);
+        Vec4::transposeQuads(rows[0].im, rows[1].im, rows[2].im, rows[3].im);
     }
 #endif
     void swap(std::size_t i, std::size_t j) const

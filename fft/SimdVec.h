@@ -165,6 +165,18 @@ struct Vec8 {
     {
         transposeLanes<__m256, unpackLo, unpackHi, moveLoHi, moveHiLo>(a.v, b.v, c.v, d.v);
     }
+    // Eight rows become columns: the 4 x 4 transposes within the lanes, then
+    // the lanes of rows k and k + 4 trade places.
+    static void transpose8(Vec8 (&r)[8])
+    {
+        transposeQuads(r[0], r[1], r[2], r[3]);
+        transposeQuads(r[4], r[5], r[6], r[7]);
+        for (int k = 0; k < 4; ++k) {
+            const __m256 low = r[k].v;
+            r[k].v = _mm256_permute2f128_ps(low, r[k + 4].v, 0x20);
+            r[k + 4].v = _mm256_permute2f128_ps(low, r[k + 4].v, 0x31);
+        }
+    }
     static Vec8 mulAdd(Vec8 a, Vec8 b, Vec8 c) { return {_mm256_fmadd_ps(a.v, b.v, c.v)}; }
     static Vec8 mulSub(Vec8 a, Vec8 b, Vec8 c) { return {_mm256_fmsub_ps(a.v, b.v, c.v)}; }
     friend Vec8 operator+(Vec8 a, Vec8 b) { return {_mm256_add_ps(a.v, b.v)}; }
@@ -192,17 +204,17 @@ struct Complex4 {
 
     static Complex4 load(const float *p) { return {_mm256_loadu_pd(reinterpret_cast<const double *>(p))}; }
     void store(float *p) const { _mm256_storeu_pd(reinterpret_cast<double *>(p), v); }
-    // Rows a, b, c, d become columns.
-    static void transpose(Complex4 &a, Complex4 &b, Complex4 &c, Complex4 &d)
+    // Rows become columns.
+    static void transpose(Complex4 (&r)[4])
     {
-        const __m256d t0 = _mm256_unpacklo_pd(a.v, b.v);
-        const __m256d t1 = _mm256_unpackhi_pd(a.v, b.v);
-        const __m256d t2 = _mm256_unpacklo_pd(c.v, d.v);
-        const __m256d t3 = _mm256_unpackhi_pd(c.v, d.v);
-        a.v = _mm256_permute2f128_pd(t0, t2, 0x20);
-        b.v = _mm256_permute2f128_pd(t1, t3, 0x20);
-        c.v = _mm256_permute2f128_pd(t0, t2, 0x31);
-        d.v = _mm256_permute2f128_pd(t1, t3, 0x31);
+        const __m256d t0 = _mm256_unpacklo_pd(r[0].v, r[1].v);
+        const __m256d t1 = _mm256_unpackhi_pd(r[0].v, r[1].v);
+        const __m256d t2 = _mm256_unpacklo_pd(r[2].v, r[3].v);
+        const __m256d t3 = _mm256_unpackhi_pd(r[2].v, r[3].v);
+        r[0].v = _mm256_permute2f128_pd(t0, t2, 0x20);
+        r[1].v = _mm256_permute2f128_pd(t1, t3, 0x20);
+        r[2].v = _mm256_permute2f128_pd(t0, t2, 0x31);
+        r[3].v = _mm256_permute2f128_pd(t1, t3, 0x31);
     }
 };
 #elif ORUX_FFT_HAVE_VEC4
@@ -221,16 +233,16 @@ struct Complex4 {
         _mm_storeu_pd(q, lo);
         _mm_storeu_pd(q + 2, hi);
     }
-    static void transpose(Complex4 &a, Complex4 &b, Complex4 &c, Complex4 &d)
+    static void transpose(Complex4 (&r)[4])
     {
-        const Complex4 a0 = a;
-        const Complex4 b0 = b;
-        const Complex4 c0 = c;
-        const Complex4 d0 = d;
-        a = {_mm_unpacklo_pd(a0.lo, b0.lo), _mm_unpacklo_pd(c0.lo, d0.lo)};
-        b = {_mm_unpackhi_pd(a0.lo, b0.lo), _mm_unpackhi_pd(c0.lo, d0.lo)};
-        c = {_mm_unpacklo_pd(a0.hi, b0.hi), _mm_unpacklo_pd(c0.hi, d0.hi)};
-        d = {_mm_unpackhi_pd(a0.hi, b0.hi), _mm_unpackhi_pd(c0.hi, d0.hi)};
+        const Complex4 a = r[0];
+        const Complex4 b = r[1];
+        const Complex4 c = r[2];
+        const Complex4 d = r[3];
+        r[0] = {_mm_unpacklo_pd(a.lo, b.lo), _mm_unpacklo_pd(c.lo, d.lo)};
+        r[1] = {_mm_unpackhi_pd(a.lo, b.lo), _mm_unpackhi_pd(c.lo, d.lo)};
+        r[2] = {_mm_unpacklo_pd(a.hi, b.hi), _mm_unpacklo_pd(c.hi, d.hi)};
+        r[3] = {_mm_unpackhi_pd(a.hi, b.hi), _mm_unpackhi_pd(c.hi, d.hi)};
     }
 };
 #endif
