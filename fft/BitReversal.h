@@ -3,6 +3,7 @@
 #ifndef ORUX_FFT_BITREVERSAL_H
 #define ORUX_FFT_BITREVERSAL_H
 
+#include "ComplexData.h"
 #include "SimdVec.h"
 
 #include <cstddef>
@@ -125,6 +126,14 @@ void bitReverse(Data d, int log2n)
     }
 #endif
     bitReverseBySwaps(d, log2n);
+}
+
+// Split data: the two arrays one after the other, which halves the cache
+// lines a tile exchange holds at once.
+inline void bitReverse(SplitData d, int log2n)
+{
+    bitReverse(FloatArray{d.re}, log2n);
+    bitReverse(FloatArray{d.im}, log2n);
 }
 
 } // namespace orux::fft::ORUX_FFT_ISA

@@ -98,43 +98,31 @@ struct SplitData {
         c.re.storeQuads(re + i, stride);
         c.im.storeQuads(im + i, stride);
     }
+};
+
+// One plain float array, for permutations that treat the real and the
+// imaginary parts of split data one after the other.
+struct FloatArray {
+    float *p;
+
 #if ORUX_FFT_HAVE_VEC8
     static constexpr int tileLog2 = 3;
-    using TileRow = ComplexVec<Vec8>;
-    TileRow loadTileRow(std::size_t i) const { return load<Vec8>(i); }
-    void storeTileRow(std::size_t i, TileRow r) const { store(i, r); }
-    static void transpose(TileRow (&rows)[8])
-    {
-        Vec8 re[8];
-        Vec8 im[8];
-        for (int k = 0; k < 8; ++k) {
-            re[k] = rows[k].re;
-            im[k] = rows[k].im;
-        }
-        Vec8::transpose8(re);
-        Vec8::transpose8(im);
-        for (int k = 0; k < 8; ++k)
-            rows[k] = {re[k], im[k]};
-    }
+    using TileRow = Vec8;
+    static void transpose(TileRow (&rows)[8]) { Vec8::transpose8(rows); }
 #elif ORUX_FFT_HAVE_VEC4
     static constexpr int tileLog2 = 2;
-    using TileRow = ComplexVec<Vec4>;
-    TileRow loadTileRow(std::size_t i) const { return load<Vec4>(i); }
-    void storeTileRow(std::size_t i, TileRow r) const { store(i, r); }
-    static void transpose(TileRow (&rows)[4])
-    {
-        Vec4::transposeQuads(rows[0].re, rows[1].re, rows[2].re, rows[3].re);
-        Vec4::transposeQuads(rows[0].im, rows[1].im, rows[2].im, rows[3].im);
-    }
+    using TileRow = Vec4;
+    static void transpose(TileRow (&rows)[4]) { Vec4::transposeQuads(rows[0], rows[1], rows[2], rows[3]); }
+#endif
+#if ORUX_FFT_HAVE_VEC4
+    TileRow loadTileRow(std::size_t i) const { return TileRow::load(p + i); }
+    void storeTileRow(std::size_t i, TileRow r) const { r.store(p + i); }
 #endif
     void swap(std::size_t i, std::size_t j) const
     {
-        const float r = re[i];
-        const float m = im[i];
-        re[i] = re[j];
-        im[i] = im[j];
-        re[j] = r;
-        im[j] = m;
+        const float t = p[i];
+        p[i] = p[j];
+        p[j] = t;
     }
 };
 
