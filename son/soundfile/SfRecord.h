@@ -5,8 +5,13 @@
 
 #include "OruxDsp.h" // SF_PCM, SF_WAVE, SF_SWAP and the positional file access
 #include "SfTask.h"
+#include "toolkit/SfChannelReader.h" // SF_FLOAT, SF_SIGNED8: the sample decoding lives there
 
 #include <cstdint>
+
+// What the head bar shows: its "&Wav" and "&Rms" command ids.
+inline constexpr int32_t kHeadMethodWave = 32795; // waveform envelope
+inline constexpr int32_t kHeadMethodRms = 32794;  // RMS envelope
 
 struct SfRecord {
     char name[260] = {};       // path, NUL-terminated
@@ -17,8 +22,8 @@ struct SfRecord {
     int32_t nch = 0;           // channels per frame
     int32_t bps = 0;           // bytes per sample
     int32_t bpf = 0;           // bytes per frame
-    uint32_t fmt = 0;          // format flags
+    uint32_t fmt = 0;          // SF_PCM | SF_WAVE | SF_SWAP | SF_FLOAT | SF_SIGNED8
     float *overview = nullptr; // overview envelopes; null until prepared; owned by CSfHead
-    int32_t headMethod = 32795; // head-bar display: 32795 waveform, 32794 RMS envelope
+    int32_t headMethod = kHeadMethodWave; // head-bar display: kHeadMethodWave or kHeadMethodRms
     SfTask task;               // the file's own task region
 };

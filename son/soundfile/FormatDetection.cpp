@@ -1,0 +1,21 @@
+#include "FormatDetection.h"
+
+#include "AiffReader.h"
+#include "AuReader.h"
+#include "WaveReader.h"
+
+SfDetection detectFormat(SfRecord &rec)
+{
+    SfDetection detection;
+    for (auto reader : {readWaveHeader, readAuHeader, readAiffHeader}) {
+        rec.fmt = 0;
+        const SfReaderResult result = reader(rec);
+        if (result.message != nullptr)
+            detection.messages.push_back(result.message);
+        if (result.outcome != SfRecognition::NotMine) {
+            detection.outcome = result.outcome;
+            break;
+        }
+    }
+    return detection;
+}

@@ -1,0 +1,174 @@
+#include "SoundFixtures.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+std::string tempPath(const std::string &name)
+{
+    const char *dir = std::getenv("TMPDIR");
+    return std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/" + name;
+}
+
+std::string writeTempFile(const std::string &name, const Bytes &bytes)
+{
+    const std::string path = tempPath(name);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+void putLe16(Bytes &b, uint32_t v)
+{
+    b.push_back(static_cast<unsigned char>(v));
+    b.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void putLe32(Bytes &b, uint32_t v)
+{
+    putLe16(b, v & 0xffff);
+    putLe16(b, v >> 16);
+}
+
+void putBe16(Bytes &b, uint32_t v)
+{
+    b.push_back(static_cast<unsigned char>(v >> 8));
+    b.push_back(static_cast<unsigned char>(v));
+}
+
+void putBe32(Bytes &b, uint32_t v)
+{
+    putBe16(b, v >> 16);
+    putBe16(b, v & 0xffff);
+}
+
+void putTag(Bytes &b, const char *id) { b.insert(b.end(), id, id + 4); }
+
+Bytes concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes &part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Bytes riffChunkSized(const char *id, uint32_t statedSize, const Bytes &body)
+{
+    Bytes b;
+    putTag(b, id);
+    putLe32(b, statedSize);
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+Bytes riffChunk(const char *id, const Bytes &body, bool padded)
+{
+    Bytes b = riffChunkSized(id, static_cast<uint32_t>(body.size()), body);
+    if (padded && body.size() % 2 == 1)
+        b.push_back(0);
+    return b;
+}
+
+Bytes fmtChunk(const WaveFmt &fmt)
+{
+    const int bytesPerSample = (fmt.bits + 7) / 8;
+    Bytes body;
+    putLe16(body, fmt.tag);
+    putLe16(body, static_cast<uint16_t>(fmt.channels));
+    putLe32(body, fmt.rate);
+    putLe32(body, fmt.rate * static_cast<uint32_t>(fmt.channels * bytesPerSample));
+    putLe16(body, static_cast<uint16_t>(fmt.channels * bytesPerSample));
+    putLe16(body, static_cast<uint16_t>(fmt.bits));
+    if (fmt.bodyBytes >= 18)
+        putLe16(body, static_cast<uint16_t>(fmt.bodyBytes - 18));
+    if (fmt.bodyBytes >= 40) {
+        putLe16(body, static_cast<uint16_t>(fmt.bits)); // valid bits
+        putLe32(body, 0);                                // channel mask
+        putLe16(body, fmt.subFormat);                    // GUID: tag, then the fixed tail
+        const unsigned char tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00,
+                                        0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+        body.insert(body.end(), tail, tail + 14);
+    }
+    return riffChunk("fmt ", body);
+}
+
+Bytes waveFile(std::initializer_list<Bytes> chunks)
+{
+    Bytes body;
+    putTag(body, "WAVE");
+    for (const Bytes &c : chunks)
+        body.insert(body.end(), c.begin(), c.end());
+    return riffChunk("RIFF", body);
+}
+
+Bytes canonicalWave(int channels, int bits, uint32_t rate, const Bytes &data)
+{
+    WaveFmt fmt;
+    fmt.channels = static_cast<int16_t>(channels);
+    fmt.bits = static_cast<int16_t>(bits);
+    fmt.rate = rate;
+    return waveFile({fmtChunk(fmt), riffChunk("data", data)});
+}
+
+Bytes auFile(uint32_t encoding, uint32_t rate, uint32_t channels, uint32_t dataSize, uint32_t dataOffset,
+             const Bytes &data)
+{
+    Bytes b;
+    putTag(b, ".snd");
+    putBe32(b, dataOffset);
+    putBe32(b, dataSize);
+    putBe32(b, encoding);
+    putBe32(b, rate);
+    putBe32(b, channels);
+    b.resize(std::max<size_t>(b.size(), dataOffset), 0);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+Bytes aiffFile(const AiffSpec &spec, const Bytes &data, const Bytes &extraBefore)
+{
+    Bytes comm;
+    putBe16(comm, static_cast<uint16_t>(spec.channels));
+    putBe32(comm, spec.frames);
+    putBe16(comm, static_cast<uint16_t>(spec.bits));
+    comm.push_back(0x40);
+    comm.push_back(spec.exponentByte);
+    putBe16(comm, spec.mantissaTop);
+    comm.resize(18, 0);
+
+    Bytes b;
+    putTag(b, "FORM");
+    putBe32(b, 0); // the readers do not use the FORM size
+    putTag(b, "AIFF");
+    b.insert(b.end(), extraBefore.begin(), extraBefore.end());
+    putTag(b, "COMM");
+    putBe32(b, 18);
+    b.insert(b.end(), comm.begin(), comm.end());
+    putTag(b, "SSND");
+    putBe32(b, static_cast<uint32_t>(8 + spec.ssndOffset + data.size()));
+    putBe32(b, spec.ssndOffset);
+    putBe32(b, 0);
+    b.resize(b.size() + spec.ssndOffset, 0);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+Bytes randomBytes(size_t count, uint32_t seed)
+{
+    std::mt19937 generator(seed);
+    Bytes b(count);
+    for (unsigned char &byte : b)
+        byte = static_cast<unsigned char>(generator());
+    return b;
+}
+
+Bytes le16Samples(std::initializer_list<int> samples)
+{
+    Bytes b;
+    for (int s : samples)
+        putLe16(b, static_cast<uint16_t>(s));
+    return b;
+}

@@ -1,0 +1,60 @@
+// Byte images of small sound files and the test's own temporary folder.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+// The test's TMPDIR (fresh for each test program run) joined with name.
+std::string tempPath(const std::string &name);
+// Writes bytes to tempPath(name) and returns that path.
+std::string writeTempFile(const std::string &name, const Bytes &bytes);
+
+void putLe16(Bytes &b, uint32_t v);
+void putLe32(Bytes &b, uint32_t v);
+void putBe16(Bytes &b, uint32_t v);
+void putBe32(Bytes &b, uint32_t v);
+void putTag(Bytes &b, const char *id);
+Bytes concat(std::initializer_list<Bytes> parts);
+
+// A RIFF chunk: id, stated size (the body's size unless given), body, and a
+// pad byte after an odd body when padded.
+Bytes riffChunk(const char *id, const Bytes &body, bool padded = false);
+Bytes riffChunkSized(const char *id, uint32_t statedSize, const Bytes &body);
+
+struct WaveFmt {
+    uint16_t tag = 1;
+    int16_t channels = 2;
+    uint32_t rate = 44100;
+    int16_t bits = 16;
+    int bodyBytes = 16;     // 16, 18 (cbSize) or 40 (extensible)
+    uint16_t subFormat = 1; // tag of the extensible sub-format
+};
+Bytes fmtChunk(const WaveFmt &fmt);
+// "RIFF", size, "WAVE" and the chunks.
+Bytes waveFile(std::initializer_list<Bytes> chunks);
+// A canonical 44-byte header and data.
+Bytes canonicalWave(int channels, int bits, uint32_t rate, const Bytes &data);
+
+// Sun/NeXT AU: 24-byte header, the header padded to dataOffset, then data.
+Bytes auFile(uint32_t encoding, uint32_t rate, uint32_t channels, uint32_t dataSize, uint32_t dataOffset,
+             const Bytes &data);
+
+struct AiffSpec {
+    int16_t channels = 2;
+    uint32_t frames = 0;
+    int16_t bits = 16;
+    uint8_t exponentByte = 14; // low byte of the 80-bit rate's exponent
+    uint16_t mantissaTop = 44100;
+    uint32_t ssndOffset = 0;
+};
+// FORM/AIFF with COMM at 12 and SSND at 38; extra is inserted before COMM.
+Bytes aiffFile(const AiffSpec &spec, const Bytes &data, const Bytes &extraBefore = {});
+
+// count bytes of a seeded pseudo-random sequence.
+Bytes randomBytes(size_t count, uint32_t seed);
+// 16-bit little-endian words.
+Bytes le16Samples(std::initializer_list<int> samples);

@@ -1,0 +1,11 @@
+// sfprobe's report of a sound record as one line of JSON.
+#pragma once
+
+#include "SfRecord.h"
+
+#include <string>
+#include <vector>
+
+// {"name": ..., "fd": ..., "sr", "ofs", "len", "nch", "bps", "bpf", "fmt"
+// in the record's order, then "recognised" and "messages"}.
+std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<const char *> &messages);
