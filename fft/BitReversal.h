@@ -1,5 +1,5 @@
-// Permutes 2^log2n complex values from bit-reversed into natural order (the
-// permutation is its own inverse).
+// Permutes 2^log2n values (complex pairs, or the floats of one array) from
+// bit-reversed into natural order; the permutation is its own inverse.
 #ifndef ORUX_FFT_BITREVERSAL_H
 #define ORUX_FFT_BITREVERSAL_H
 

@@ -1,6 +1,7 @@
-// Views of caller-owned complex arrays: interleaved (re, im) pairs as the
-// real transform packs them, or two separate arrays as fft and ifft take
-// them. The kernels are written once against both.
+// Views of caller-owned arrays: complex values as interleaved (re, im)
+// pairs, as the real transform packs them, or as two separate arrays, as
+// fft and ifft take them (the kernels are written once against both); and
+// one plain float array for permutations.
 #ifndef ORUX_FFT_COMPLEXDATA_H
 #define ORUX_FFT_COMPLEXDATA_H
 
