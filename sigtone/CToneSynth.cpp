@@ -13,8 +13,11 @@ namespace {
 constexpr double kFullScale = 32768.0; // 2^15
 constexpr double kLargest = 32767.0;
 constexpr double kSmallest = -32768.0;
-// Middle of rand()'s range 0 ... 32767.
+// Noise values r are 0 ... 32767, their middle 16383; rand() may span more
+// (glibc's reaches 2^31 - 1), so its top 15 bits are taken.
 constexpr double kNoiseCentre = 16383.0;
+constexpr long long kRandSteps = 32768;
+constexpr long long kRandDivisor = (static_cast<long long>(RAND_MAX) + 1) / kRandSteps;
 // Uniform noise of the full range has an RMS value 1.7 dB below that of the
 // sine of the same peak.
 constexpr double kNoiseRmsOffsetDb = 1.7;
@@ -91,7 +94,8 @@ void CToneSynth::noise(std::int16_t *samples, std::size_t count, ChannelMode mod
 {
     const double scale = rms == LevelReference::Rms ? 2.0 * gainOf(dB - kNoiseRmsOffsetDb) : 2.0 * gainOf(dB);
     writeFrames(samples, count, mode, [&] {
-        const double s = std::trunc((std::rand() - kNoiseCentre) * scale);
+        const auto r = static_cast<double>(std::rand() / kRandDivisor);
+        const double s = std::trunc((r - kNoiseCentre) * scale);
         return static_cast<std::int16_t>(std::clamp(s, kSmallest, kLargest));
     });
 }

@@ -28,9 +28,9 @@ public:
     double rectangle(std::int16_t *samples, std::size_t count, int rate, ChannelMode mode, double f, double dB,
                      double n, LevelReference rms) const;
 
-    // White noise: one rand() per frame, limited to the 16-bit range. With
-    // Rms its RMS value is within 0.1 dB of the sine's as long as nothing is
-    // limited (dB >= 1.7).
+    // White noise: one rand() per frame (its top 15 bits), limited to the
+    // 16-bit range. With Rms its RMS value is within 0.1 dB of the sine's as
+    // long as nothing is limited (dB >= 1.7).
     void noise(std::int16_t *samples, std::size_t count, ChannelMode mode, double dB, LevelReference rms) const;
 
     // One frame at the sine's peak amplitude each time n has reached
