@@ -1,0 +1,70 @@
+#include "PlayRegion.h"
+
+#include "DeviceSamples.h"
+#include "SfRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+// A looping read this close to the region's end starts over instead, so
+// that rounding never leaves a sliver of a block to play on its own.
+constexpr std::int64_t kLoopSlackBytes = 16;
+
+} // namespace
+
+PlayRegion::PlayRegion(const SfRecord &sound, std::uint32_t first, std::uint32_t last, bool loop, bool widen8)
+    : m_fd(sound.fd), m_bps(sound.bps), m_bpf(sound.bpf), m_fmt(sound.fmt), m_loop(loop),
+      m_widen8(widen8 && sound.bps == 1), m_startByte(sound.ofs + std::int64_t{first} * sound.bpf),
+      m_endByte(sound.ofs + std::int64_t{last} * sound.bpf), m_readByte(m_startByte)
+{
+}
+
+std::int64_t PlayRegion::blockSize(std::int32_t blockLength) const
+{
+    std::int64_t size = m_bpf * std::int64_t{blockLength / m_bpf};
+    if (!m_loop || size <= 0)
+        return size;
+    // Looping: equal blocks that tile the region, so it starts over on a
+    // block boundary.
+    const std::int64_t region = m_endByte - m_startByte;
+    if (region > 0 && region < size)
+        size = region;
+    else
+        size = region / std::max<std::int64_t>(1, region / size);
+    return size - size % m_bpf;
+}
+
+int PlayRegion::deviceFrameBytes() const
+{
+    return m_bpf / m_bps * deviceSampleBytes(m_bps, m_widen8);
+}
+
+int PlayRegion::deviceBitsPerSample() const
+{
+    return 8 * deviceSampleBytes(m_bps, m_widen8);
+}
+
+PlayRegion::Fill PlayRegion::fill(std::byte *block, std::int64_t blockSize)
+{
+    // Widened samples take twice the room: read half a block of whole frames.
+    std::int64_t want = m_widen8 ? blockSize / 2 : blockSize;
+    want = std::min(want - want % m_bpf, m_endByte - m_readByte);
+    int got = want > 0 ? sfread(m_fd, block, static_cast<int>(want), static_cast<long>(m_readByte)) : 0;
+    got = std::max(got, 0);
+    got -= got % m_bpf; // a torn frame at the end of the file is not played
+
+    m_readByte += got;
+    Fill result;
+    result.length = static_cast<std::uint32_t>(
+        toDeviceSamples(block, static_cast<std::size_t>(got / m_bps), m_bps, m_fmt, m_widen8));
+    if (m_loop) {
+        if (m_readByte >= m_endByte - kLoopSlackBytes)
+            m_readByte = m_startByte;
+    } else {
+        result.last = m_readByte >= m_endByte;
+    }
+    if (got == 0)
+        result.last = true;
+    return result;
+}

@@ -1,0 +1,260 @@
+// The block player on the simulated device: what it hands the device, in
+// which blocks, the play positions it posts and how playbacks end.
+#include "SimPlayerFixture.h"
+#include "resources/audio/AudioTexts.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace orux::audio;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::uint32_t kSecond = 44100; // frames of one second at the test rate
+constexpr std::uint32_t kSecondBytes = kSecond * 4; // 16-bit stereo
+
+std::vector<int> repeated(std::initializer_list<std::pair<int, int>> runs)
+{
+    std::vector<int> codes;
+    for (const auto &[code, count] : runs)
+        codes.insert(codes.end(), static_cast<std::size_t>(count), code);
+    return codes;
+}
+
+std::size_t indexOf(const PlayMessages &log, PlayCode code, const PlayWindow *window)
+{
+    const auto found = std::find_if(log.begin(), log.end(), [&](const PlayMessage &message) {
+        return message.code == code && message.window == window;
+    });
+    return static_cast<std::size_t>(found - log.begin());
+}
+
+using PlayerTest = SimPlayerFixture;
+
+TEST_F(PlayerTest, OneSecondPlaysInElevenFillingsAndEndsByItself)
+{
+    const PlayTestSound sound(noise16(2 * kSecond, 2, 1), kSecond, 2, 2);
+    ASSERT_EQ(player->play(sound.record(), 0, kSecond, &window, nullptr, false), 1);
+    ASSERT_TRUE(playToEnd());
+
+    std::vector<std::uint32_t> fillings(10, 16384);
+    fillings.push_back(12560);
+    EXPECT_EQ(backend.queuedLengths(), fillings);
+    EXPECT_EQ(played(), sound.region(0, kSecond));
+    EXPECT_FALSE(backend.openFormat(AudioDirection::Output)) << "the device is still open";
+    // Start, four blocks handed over and once more, eleven blocks done, closed.
+    EXPECT_EQ(codesOf(log), repeated({{1, 1}, {9, 5}, {2, 11}, {3, 1}}));
+    EXPECT_TRUE(std::all_of(log.begin(), log.end(), [&](const PlayMessage &m) {
+        return m.position.file == sound.record().fd;
+    }));
+    EXPECT_TRUE(std::is_sorted(log.begin(), log.end(), [](const PlayMessage &a, const PlayMessage &b) {
+        return a.position.time < b.position.time;
+    }));
+    EXPECT_DOUBLE_EQ(log.back().position.time, 1.0);
+}
+
+TEST_F(PlayerTest, LoopingStartsOverAfterEveryTenthBlock)
+{
+    const PlayTestSound sound(noise16(2 * kSecond, 2, 2), kSecond, 2, 2);
+    ASSERT_EQ(player->play(sound.record(), 0, kSecond, &window, nullptr, true), 1);
+    ASSERT_TRUE(playBytes(kSecondBytes * 5 / 2));
+    player->stop();
+    QCoreApplication::sendPostedEvents();
+
+    // r = 176400, k = 10 blocks of 17640 bytes.
+    const std::vector<std::uint32_t> lengths = backend.queuedLengths();
+    EXPECT_GE(lengths.size(), 25u);
+    EXPECT_TRUE(std::all_of(lengths.begin(), lengths.end(), [](std::uint32_t n) { return n == 17640; }));
+    const std::vector<std::uint8_t> region = sound.region(0, kSecond);
+    const std::vector<std::uint8_t> heard = played();
+    std::size_t differs = heard.size();
+    for (std::size_t i = 0; i < heard.size() && differs == heard.size(); ++i)
+        if (heard[i] != region[i % region.size()])
+            differs = i;
+    EXPECT_EQ(differs, heard.size()) << "byte " << differs << " is not the region's";
+    EXPECT_TRUE(std::all_of(log.begin(), log.end(), [](const PlayMessage &m) {
+        return m.position.time >= 0.0 && m.position.time <= 1.0;
+    })) << "the play time must fold back into the region";
+    EXPECT_EQ(codesOf(log).back(), 3);
+}
+
+TEST_F(PlayerTest, HalfRatePlaysAt22050AndTheTimeRunsInPlayingTime)
+{
+    changeSettings([](SfPlaySettings &s) { s.PlayRatio = 50; });
+    const PlayTestSound sound(noise16(2 * kSecond, 2, 3), kSecond, 2, 2);
+    ASSERT_EQ(player->play(sound.record(), 4410, 4410 + kSecond, &window, nullptr, false), 1);
+    ASSERT_EQ(backend.openFormat(AudioDirection::Output)->rate, 22050u);
+
+    ASSERT_TRUE(backend.waitForQueued(AudioDirection::Output, 4, 10s));
+    backend.advance(4096);
+    ASSERT_TRUE(deliverUntil([&] { return received(log, PlayCode::BlockDone); }, 10s));
+    const auto done = std::find_if(log.begin(), log.end(), [](const PlayMessage &m) {
+        return m.code == PlayCode::BlockDone;
+    });
+    EXPECT_DOUBLE_EQ(done->position.time, 0.1 + 4096.0 / 22050);
+
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(played(), sound.region(4410, 4410 + kSecond));
+    EXPECT_DOUBLE_EQ(log.back().position.time, 0.1 + 2.0) << "one second of sound plays for two";
+}
+
+TEST_F(PlayerTest, SecondRequestStopsTheFirstCompletelyThenStarts)
+{
+    const PlayTestSound sound(noise16(2 * kSecond, 2, 4), kSecond, 2, 2);
+    PlayWindow first(log);
+    PlayWindow second(log);
+    ASSERT_EQ(player->play(sound.record(), 0, kSecond, &first, nullptr, true), 1);
+    ASSERT_TRUE(backend.waitForQueued(AudioDirection::Output, 1, 10s));
+    backend.advance(5000);
+    ASSERT_TRUE(deliverUntil([&] { return received(log, PlayCode::BlockDone, &first); }, 10s));
+
+    ASSERT_EQ(player->play(sound.record(), 0, 4410, &second, nullptr, false), 1);
+    ASSERT_TRUE(playToEnd(&second));
+
+    const std::vector<int> firstCodes = codesOf(log, &first);
+    EXPECT_EQ(std::count(firstCodes.begin(), firstCodes.end(), 5), 1);
+    EXPECT_EQ(firstCodes.back(), 3);
+    EXPECT_LT(indexOf(log, PlayCode::Request, &first), indexOf(log, PlayCode::Closed, &first));
+    EXPECT_LT(indexOf(log, PlayCode::Closed, &first), indexOf(log, PlayCode::Started, &second))
+        << "the first playback must be over before the second starts";
+    // 17640 bytes: one full block and the last of 1256.
+    EXPECT_EQ(codesOf(log, &second), repeated({{1, 1}, {9, 3}, {2, 2}, {3, 1}}));
+    EXPECT_EQ(backend.outputOpenings(), 2);
+}
+
+TEST_F(PlayerTest, StopEndsAPlaybackAndReturnsAtOnceWhenNothingPlays)
+{
+    player->stop();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(log.empty());
+
+    changeSettings([](SfPlaySettings &s) { s.DisplayRefresh = 1; });
+    const PlayTestSound sound(noise16(kSecond, 2, 5), kSecond, 2, 2);
+    ASSERT_EQ(player->play(sound.record(), 22050, kSecond, &window, &window, false), 1);
+    // Without a device clock the refresh reports the region's start.
+    ASSERT_TRUE(deliverUntil([&] { return received(log, PlayCode::Refresh); }, 10s));
+    EXPECT_DOUBLE_EQ(log.back().position.time, 0.5);
+
+    player->stop();
+    EXPECT_FALSE(backend.openFormat(AudioDirection::Output));
+    QCoreApplication::sendPostedEvents();
+    const std::vector<int> codes = codesOf(log);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 3), 2) << "both windows hear of the end";
+    const std::size_t messages = log.size();
+    player->stop();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(log.size(), messages);
+}
+
+TEST_F(PlayerTest, LoopingRegionShorterThan512BytesPlaysNothing)
+{
+    const PlayTestSound sound(noise16(1000, 2, 6), kSecond, 2, 2);
+    ASSERT_EQ(player->play(sound.record(), 0, 127, &window, nullptr, true), 1); // 508 bytes
+    player->stop();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(backend.queuedLengths().empty());
+    EXPECT_FALSE(backend.openFormat(AudioDirection::Output)) << "the device is still open";
+}
+
+// Samples the device cannot take as stored are converted on the way.
+struct FormatCase {
+    const char *name;
+    std::vector<std::uint8_t> stored; // mono
+    int bps;
+    std::uint32_t fmt;
+    int eightBitSigned;
+    int deviceBits;
+    std::vector<std::uint8_t> device; // little-endian
+};
+
+class PlayerFormats : public SimPlayerFixture, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(PlayerFormats, PlaysWhatTheDeviceTakes)
+{
+    const FormatCase &c = GetParam();
+    changeSettings([&](SfPlaySettings &s) { s.EightBitSigned = c.eightBitSigned; });
+    const PlayTestSound sound(c.stored, 8000, 1, c.bps, c.fmt);
+    const auto frames = static_cast<std::uint32_t>(c.stored.size() / static_cast<std::size_t>(c.bps));
+    ASSERT_EQ(player->play(sound.record(), 0, frames, &window, nullptr, false), 1);
+    ASSERT_EQ(backend.openFormat(AudioDirection::Output)->bitsPerSample, c.deviceBits);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(played(), c.device);
+}
+
+constexpr std::uint32_t kWave = SF_PCM | SF_WAVE;
+constexpr std::uint32_t kAiff = SF_PCM | SF_SWAP;
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, PlayerFormats,
+    ::testing::Values(
+        // Offset binary 128 is silence: (b - 128) * 256.
+        FormatCase{"Wave8To16", {128, 255, 0, 1}, 1, kWave, 1, 16, {0, 0, 0, 0x7f, 0, 0x80, 0, 0x81}},
+        FormatCase{"Wave8", {128, 255, 0}, 1, kWave, 0, 8, {128, 255, 0}},
+        // Two's complement 8-bit of AIFF and AU: 0 is silence.
+        FormatCase{"Signed8To16", {0, 0x7f, 0x80}, 1, kAiff | SF_SIGNED8, 1, 16, {0, 0, 0, 0x7f, 0, 0x80}},
+        FormatCase{"Signed8", {0, 0x7f, 0x80, 0xff}, 1, kAiff | SF_SIGNED8, 0, 8, {0x80, 0xff, 0, 0x7f}},
+        FormatCase{"Aiff16", {0x12, 0x34, 0x80, 0x01}, 2, kAiff, 0, 16, {0x34, 0x12, 0x01, 0x80}},
+        FormatCase{"Aiff24", {0x12, 0x34, 0x56}, 3, kAiff, 0, 24, {0x56, 0x34, 0x12}},
+        FormatCase{"Wave32", {1, 2, 3, 4}, 4, kWave, 1, 32, {1, 2, 3, 4}},
+        // Floats scaled by 2^31: 0.5, -1, and 1 clipped to the largest integer.
+        FormatCase{"WaveFloat",
+                   {0, 0, 0, 0x3f, 0, 0, 0x80, 0xbf, 0, 0, 0x80, 0x3f},
+                   4,
+                   kWave | SF_FLOAT,
+                   0,
+                   32,
+                   {0, 0, 0, 0x40, 0, 0, 0, 0x80, 0xff, 0xff, 0xff, 0x7f}}),
+    [](const ::testing::TestParamInfo<FormatCase> &info) { return info.param.name; });
+
+// When play refuses, nothing is opened; some refusals say why.
+struct RefusalCase {
+    const char *name;
+    void (*prepare)(SimBackend &, SfPlaySettings &);
+    int channels;
+    int rate;
+    std::uint32_t first;
+    std::uint32_t last;
+    const char *message; // nullptr: refused silently
+};
+
+class PlayerRefusals : public SimPlayerFixture, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PlayerRefusals, RefuseWithTheirMessage)
+{
+    const RefusalCase &c = GetParam();
+    changeSettings([&](SfPlaySettings &s) { c.prepare(backend, s); });
+    const PlayTestSound sound(noise16(100, c.channels, 7), c.rate, c.channels, 2);
+    EXPECT_EQ(player->play(sound.record(), c.first, c.last, &window, nullptr, false), 0);
+    EXPECT_EQ(backend.outputOpenings(), 0);
+    if (c.message) {
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(shown[0].icon, orux::MessageIcon::Information);
+    } else {
+        EXPECT_TRUE(shown.empty());
+    }
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PlayerRefusals,
+    ::testing::Values(
+        RefusalCase{"NoOutputDevice", [](SimBackend &b, SfPlaySettings &) { b.setDevices(AudioDirection::Output, {}); },
+                    2, 44100, 0, 100, nullptr},
+        RefusalCase{"UnknownDevice", [](SimBackend &, SfPlaySettings &s) { s.DeviceID = 1; }, 2, 44100, 0, 100,
+                    nullptr},
+        RefusalCase{"TooManyChannels", [](SimBackend &, SfPlaySettings &) {}, 4, 44100, 0, 100,
+                    "Channels not supported"},
+        RefusalCase{"DeviceFails", [](SimBackend &b, SfPlaySettings &) { b.setOpenError(AudioError::DeviceFailed); },
+                    2, 44100, 0, 100, audio_text::kDeviceFailed},
+        RefusalCase{"RateTooHigh", [](SimBackend &, SfPlaySettings &s) { s.PlayRatio = 200; }, 2, 300000, 0, 100,
+                    audio_text::kBadFormat},
+        RefusalCase{"RegionBackwards", [](SimBackend &, SfPlaySettings &) {}, 2, 44100, 50, 10, nullptr}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
+
+} // namespace
