@@ -71,6 +71,18 @@ EnvelopeOutcome runPass(const SfRecord &rec, Pass &&pass)
     return known ? outcome : EnvelopeOutcome::Unsupported;
 }
 
+// Runs statistic over each block in turn and hands store(j) the result.
+template <typename Statistic, typename Store>
+void scanBlocks(FrameStream &stream, const BlockPlan &plan, Progress &shown, Statistic &statistic, Store store)
+{
+    for (int64_t j = 0; j < plan.count(); ++j) {
+        shown.before(j);
+        statistic.reset();
+        stream.visit(plan.start(j), plan.size(), [&](const unsigned char *p, int64_t n) { statistic.add(p, n); });
+        store(j);
+    }
+}
+
 } // namespace
 
 EnvelopeOutcome computeWaveEnvelope(const SfRecord &rec, int points, float *values, const SfProgressText &progress)
@@ -81,10 +93,7 @@ EnvelopeOutcome computeWaveEnvelope(const SfRecord &rec, int points, float *valu
         const BlockPlan plan(points / 2, 2 * len / points, len);
         Progress shown(progress, soundfile_text::kPrepareWav, plan.count());
         envelope_scan::Extremes<Codec> extremes(rec.nch);
-        for (int64_t j = 0; j < plan.count(); ++j) {
-            shown.before(j);
-            extremes.reset();
-            stream.visit(plan.start(j), plan.size(), [&](const unsigned char *p, int64_t n) { extremes.add(p, n); });
+        scanBlocks(stream, plan, shown, extremes, [&](int64_t j) {
             for (int c = 0; c < rec.nch; ++c) {
                 float *pair = values + int64_t{c} * points + 2 * j;
                 const bool any = extremes.frames() > 0;
@@ -93,7 +102,7 @@ EnvelopeOutcome computeWaveEnvelope(const SfRecord &rec, int points, float *valu
                 pair[0] = Codec::bytes == 1 ? low : high;
                 pair[1] = Codec::bytes == 1 ? high : low;
             }
-        }
+        });
     });
 }
 
@@ -105,15 +114,12 @@ EnvelopeOutcome computeRmsEnvelope(const SfRecord &rec, int points, float *value
         const BlockPlan plan(points, len / points, len);
         Progress shown(progress, soundfile_text::kPrepareRms, plan.count());
         envelope_scan::SquareSums<Codec> sums(rec.nch);
-        for (int64_t k = 0; k < plan.count(); ++k) {
-            shown.before(k);
-            sums.reset();
-            stream.visit(plan.start(k), plan.size(), [&](const unsigned char *p, int64_t n) { sums.add(p, n); });
+        scanBlocks(stream, plan, shown, sums, [&](int64_t k) {
             for (int c = 0; c < rec.nch; ++c) {
                 const long double s = sums.sum(c);
                 values[int64_t{c} * points + k] =
                     s > 0 ? static_cast<float>(10.0L * std::log10(s / sums.frames())) : 0.0f;
             }
-        }
+        });
     });
 }
