@@ -82,6 +82,8 @@ SigtoneControls buildSigtoneControls(QWidget &form)
     addRow(*lists, 1, text::kSampleRateLabel, c.sampleRate);
     addRow(*lists, 2, text::kModeLabel, c.mode);
     addRow(*lists, 3, text::kBlockLengthLabel, c.blockLength);
+    c.freq = named(new QLineEdit, id::kFreq);
+    addRow(*lists, 4, text::kFreqLabel, c.freq);
 
     auto *signalBox = new QGroupBox(QString::fromUtf8(text::kSignalGroup));
     auto *signalColumn = new QVBoxLayout(signalBox);
@@ -94,16 +96,14 @@ SigtoneControls buildSigtoneControls(QWidget &form)
 
     auto *levelBox = new QGroupBox(QString::fromUtf8(text::kLevelGroup));
     auto *levelGrid = new QGridLayout(levelBox);
-    c.freq = named(new QLineEdit, id::kFreq);
     c.level = named(new QLineEdit, id::kLevel);
-    addRow(*levelGrid, 0, text::kFreqLabel, c.freq);
-    addRow(*levelGrid, 1, text::kLevelLabel, c.level);
+    addRow(*levelGrid, 0, text::kLevelLabel, c.level);
     c.peak = loneRadio(text::kPeak, id::kPeak);
     c.rms = loneRadio(text::kRms, id::kRms);
     auto *reference = new QHBoxLayout;
     reference->addWidget(c.peak);
     reference->addWidget(c.rms);
-    levelGrid->addLayout(reference, 2, 1);
+    levelGrid->addLayout(reference, 1, 1);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(signalBox);

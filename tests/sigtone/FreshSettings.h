@@ -1,41 +1,15 @@
-// Test fixture: each test gets an empty settings store of its own
-// (XDG_CONFIG_HOME points at a new folder, restored afterwards), with a
-// helper that stores values under the program's key as another run would.
+// Test fixture: an empty settings store for each test (ConfigHome), with
+// helpers that store values under the program's key as an earlier run would.
 #pragma once
 
 #include "CKVRegistry.h"
+#include "ConfigHome.h"
 #include "resources/sigtone/SigtoneTexts.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string>
 
-class FreshSettings : public ::testing::Test {
+class FreshSettings : public ConfigHome {
 protected:
-    void SetUp() override
-    {
-        if (const char *saved = std::getenv("XDG_CONFIG_HOME"))
-            m_saved = saved;
-        const char *tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/orux-sigtone-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_home = pattern;
-        ::setenv("XDG_CONFIG_HOME", m_home.c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        if (m_saved)
-            ::setenv("XDG_CONFIG_HOME", m_saved->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(m_home);
-    }
-
     static CKVRegistry programKey()
     {
         CKVRegistry key;
@@ -50,8 +24,4 @@ protected:
     {
         EXPECT_EQ(programKey().SetStringValue(QString::fromUtf8(value), name), 1) << name;
     }
-
-private:
-    std::filesystem::path m_home;
-    std::optional<std::string> m_saved;
 };
