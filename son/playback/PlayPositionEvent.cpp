@@ -2,15 +2,26 @@
 
 #include "resources/son/PlayerTexts.h"
 
+#include <atomic>
+
+namespace {
+
+// Bumped (release) by every event once it is complete and read (acquire) by
+// its receiver before it touches the event.
+std::atomic<unsigned> g_published{0};
+
+} // namespace
+
 PlayPositionEvent::PlayPositionEvent(PlayCode code, const PlayPosition &position)
     : QEvent(eventType()), m_code(code), m_position(position)
 {
-    m_published.store(true, std::memory_order_release);
+    g_published.fetch_add(1, std::memory_order_release);
 }
 
 PlayPositionEvent::~PlayPositionEvent()
 {
-    acquire();
+    // Also events that are dropped undelivered, e.g. with their receiver.
+    (void)g_published.load(std::memory_order_acquire);
 }
 
 QEvent::Type PlayPositionEvent::eventType()
@@ -20,19 +31,8 @@ QEvent::Type PlayPositionEvent::eventType()
     return type;
 }
 
-PlayCode PlayPositionEvent::code() const
+const PlayPositionEvent *PlayPositionEvent::from(const QEvent *event)
 {
-    acquire();
-    return m_code;
-}
-
-PlayPosition PlayPositionEvent::position() const
-{
-    acquire();
-    return m_position;
-}
-
-void PlayPositionEvent::acquire() const
-{
-    (void)m_published.load(std::memory_order_acquire);
+    (void)g_published.load(std::memory_order_acquire);
+    return event && event->type() == eventType() ? static_cast<const PlayPositionEvent *>(event) : nullptr;
 }

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +26,7 @@ static_assert(offsetof(PlayPosition, time) == 8, "the time follows the descripto
 
 class PlayPositionEvent final : public QEvent {
 public:
+    // Made by the worker and handed to QCoreApplication::postEvent().
     PlayPositionEvent(PlayCode code, const PlayPosition &position);
     ~PlayPositionEvent() override;
 
@@ -34,15 +34,16 @@ public:
     // no other event type holds it. Any thread.
     static QEvent::Type eventType();
 
-    PlayCode code() const;
-    PlayPosition position() const;
+    // Receivers: event as a play-position message, or nullptr for any other
+    // event. Take messages this way rather than by comparing types: the lock
+    // that hands a posted event to the receiving thread lies inside Qt, out
+    // of ThreadSanitizer's sight, and this shows it the hand-over.
+    static const PlayPositionEvent *from(const QEvent *event);
+
+    PlayCode code() const { return m_code; }
+    PlayPosition position() const { return m_position; }
 
 private:
-    // The lock that hands a posted event to the receiving thread lies inside
-    // Qt, out of ThreadSanitizer's sight; this release/acquire pair shows it.
-    void acquire() const;
-
     PlayCode m_code;
     PlayPosition m_position;
-    std::atomic<bool> m_published{false};
 };

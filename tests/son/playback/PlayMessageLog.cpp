@@ -7,9 +7,9 @@
 
 bool PlayWindow::event(QEvent *event)
 {
-    if (event->type() != PlayPositionEvent::eventType())
+    const PlayPositionEvent *message = PlayPositionEvent::from(event);
+    if (!message)
         return QObject::event(event);
-    const auto *message = static_cast<const PlayPositionEvent *>(event);
     m_log.push_back({this, message->code(), message->position()});
     return true;
 }

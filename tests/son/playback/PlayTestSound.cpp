@@ -16,10 +16,15 @@ void putLe(std::vector<std::uint8_t> &out, std::uint32_t value, int bytes)
         out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
 }
 
+// The canonical 44-byte header of integer PCM data.
 std::vector<std::uint8_t> waveHeader(std::uint32_t dataBytes, int rate, int channels, int bps)
 {
     std::vector<std::uint8_t> header;
-    const auto tag = [&](const char *id) { header.insert(header.end(), id, id + 4); };
+    header.reserve(kHeaderBytes);
+    const auto tag = [&](const char (&id)[5]) {
+        for (int k = 0; k < 4; ++k)
+            header.push_back(static_cast<std::uint8_t>(id[k]));
+    };
     tag("RIFF");
     putLe(header, dataBytes + kHeaderBytes - 8, 4);
     tag("WAVE");

@@ -38,7 +38,8 @@ TEST_F(PlayerTest, OneSecondPlaysInElevenFillingsAndEndsByItself)
 {
     const PlayTestSound sound(noise16(2 * kSecond, 2, 1), kSecond, 2, 2);
     ASSERT_EQ(player->play(sound.record(), 0, kSecond, &window, nullptr, false), 1);
-    ASSERT_TRUE(playToEnd());
+    // The whole ring at a time: several blocks finish before the worker wakes.
+    ASSERT_TRUE(playToEnd(nullptr, 4 * 4096));
 
     std::vector<std::uint32_t> fillings(10, 16384);
     fillings.push_back(12560);
