@@ -19,9 +19,9 @@ public:
     explicit CSigtoneFormView(QWidget *parent = nullptr);
     ~CSigtoneFormView() override;
 
-    // STOP, then, when the system has an output device, reads the controls
-    // into the settings and starts playing; a device error is shown in a
-    // message box.
+    // STOP, then, when that closed the device and the system has an output
+    // device, reads the controls into the settings and starts playing; a
+    // device error is shown in a message box.
     void start();
     // Stops playing and closes the device; a device error is shown and the
     // device then stays open.
