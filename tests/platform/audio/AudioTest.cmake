@@ -6,7 +6,7 @@
 # makes <test> need the audio_server fixture (started and stopped by
 # tests/platform/audio), run alone among the tests that use the server, carry
 # the label "audio" and find the server through PULSE_SERVER.
-include_guard(GLOBAL)
+# No include guard: every including folder needs the variables below.
 
 # A unix socket path must stay short (108 bytes with the terminator); a deep
 # build folder gets its server folder below /tmp instead.
