@@ -115,29 +115,22 @@ struct Signed8 {
     static Value decode(const unsigned char *p) { return static_cast<int8_t>(p[0]); }
 };
 
-template <bool BigEndian>
-struct Int16 {
+// Two's complement of 2, 3 or 4 bytes. 24-bit samples get their sign bit
+// shifted to the top and back down arithmetically; the plain casts of the
+// other widths let compilers see whole 16- and 32-bit words.
+template <bool BigEndian, int Bytes>
+struct Int {
     using Value = int32_t;
-    static constexpr int bytes = 2;
-    static Value decode(const unsigned char *p) { return static_cast<int16_t>(loadBits<BigEndian, 2>(p)); }
-};
-
-template <bool BigEndian>
-struct Int24 {
-    using Value = int32_t;
-    static constexpr int bytes = 3;
-    // Shift the sign bit (bit 23) to the top, then back down arithmetically.
+    static constexpr int bytes = Bytes;
     static Value decode(const unsigned char *p)
     {
-        return static_cast<int32_t>(loadBits<BigEndian, 3>(p) << 8) >> 8;
+        if constexpr (Bytes == 2)
+            return static_cast<int16_t>(loadBits<BigEndian, 2>(p));
+        else if constexpr (Bytes == 4)
+            return static_cast<int32_t>(loadBits<BigEndian, 4>(p));
+        else
+            return static_cast<int32_t>(loadBits<BigEndian, Bytes>(p) << (32 - 8 * Bytes)) >> (32 - 8 * Bytes);
     }
-};
-
-template <bool BigEndian>
-struct Int32 {
-    using Value = int32_t;
-    static constexpr int bytes = 4;
-    static Value decode(const unsigned char *p) { return static_cast<int32_t>(loadBits<BigEndian, 4>(p)); }
 };
 
 template <bool BigEndian>
@@ -164,16 +157,16 @@ bool withCodec(int bps, uint32_t fmt, Use &&use)
             use(Offset8{});
         return true;
     case 2:
-        big ? use(Int16<true>{}) : use(Int16<false>{});
+        big ? use(Int<true, 2>{}) : use(Int<false, 2>{});
         return true;
     case 3:
-        big ? use(Int24<true>{}) : use(Int24<false>{});
+        big ? use(Int<true, 3>{}) : use(Int<false, 3>{});
         return true;
     case 4:
         if (fmt & SF_FLOAT)
             big ? use(Float32<true>{}) : use(Float32<false>{});
         else
-            big ? use(Int32<true>{}) : use(Int32<false>{});
+            big ? use(Int<true, 4>{}) : use(Int<false, 4>{});
         return true;
     default:
         return false;
