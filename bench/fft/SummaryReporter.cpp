@@ -45,9 +45,10 @@ void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
         if (run.error_occurred || run.run_type != Run::RT_Iteration || !splitName(run.benchmark_name(), name, n))
             continue;
         const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        const double nanoseconds = run.GetAdjustedRealTime() / perSecond * 1e9;
-        // With --benchmark_repetitions the fastest run stands: on a busy
-        // machine the others measure the neighbours as much as the code.
+        // Processor time, not wall time: on a busy machine the process is
+        // descheduled now and then. With --benchmark_repetitions the fastest
+        // run stands, as the others measure the neighbours as much as the code.
+        const double nanoseconds = run.GetAdjustedCPUTime() / perSecond * 1e9;
         const auto [cell, isNew] = m_nanoseconds[n].emplace(name, nanoseconds);
         if (!isNew && nanoseconds < cell->second)
             cell->second = nanoseconds;

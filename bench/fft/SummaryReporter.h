@@ -1,5 +1,5 @@
-// Console output of Google Benchmark plus, at the end, one table of ns per
-// transform by length with OruxFft's ratio to FFTW.
+// Console output of Google Benchmark plus, at the end, one table of ns of
+// processor time per transform by length with OruxFft's ratio to FFTW.
 #ifndef ORUX_BENCH_FFT_SUMMARYREPORTER_H
 #define ORUX_BENCH_FFT_SUMMARYREPORTER_H
 
