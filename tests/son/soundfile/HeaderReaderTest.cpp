@@ -41,7 +41,7 @@ WaveFmt wave(int channels, int bits, uint16_t tag = 1, int bodyBytes = 16, uint1
     return f;
 }
 
-AiffSpec aiff(int channels, uint32_t frames, int bits, uint8_t exponent = 14, uint16_t mantissa = 44100)
+AiffLayout aiff(int channels, uint32_t frames, int bits, uint8_t exponent = 14, uint16_t mantissa = 44100)
 {
     return {static_cast<int16_t>(channels), frames, static_cast<int16_t>(bits), exponent, mantissa, 0};
 }
@@ -168,7 +168,7 @@ const HeaderCase kCases[] = {
     {"AIFF more than 32 bits", [] { return aiffFile(aiff(1, 2, 33), zeros(10)); }, N, std::nullopt, nullptr},
     {"AIFF SSND offset skips bytes",
      [] {
-         AiffSpec s = aiff(1, 2, 16);
+         AiffLayout s = aiff(1, 2, 16);
          s.ssndOffset = 4;
          return aiffFile(s, zeros(4));
      },

@@ -46,7 +46,7 @@ std::vector<Bytes> validFiles()
         canonicalWave(2, 16, 44100, data),
         waveFile({riffChunk("LIST", randomBytes(7, 2), true), fmtChunk(extensible), riffChunk("data", data)}),
         auFile(3, 8000, 2, 48, 32, data),
-        aiffFile(AiffSpec{2, 12, 16, 14, 44100, 0}, data),
+        aiffFile(AiffLayout{2, 12, 16, 14, 44100, 0}, data),
     };
 }
 

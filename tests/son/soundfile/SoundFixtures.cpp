@@ -128,15 +128,15 @@ Bytes auFile(uint32_t encoding, uint32_t rate, uint32_t channels, uint32_t dataS
     return b;
 }
 
-Bytes aiffFile(const AiffSpec &spec, const Bytes &data, const Bytes &extraBefore)
+Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBefore)
 {
     Bytes comm;
-    putBe16(comm, static_cast<uint16_t>(spec.channels));
-    putBe32(comm, spec.frames);
-    putBe16(comm, static_cast<uint16_t>(spec.bits));
+    putBe16(comm, static_cast<uint16_t>(layout.channels));
+    putBe32(comm, layout.frames);
+    putBe16(comm, static_cast<uint16_t>(layout.bits));
     comm.push_back(0x40);
-    comm.push_back(spec.exponentByte);
-    putBe16(comm, spec.mantissaTop);
+    comm.push_back(layout.exponentByte);
+    putBe16(comm, layout.mantissaTop);
     comm.resize(18, 0);
 
     Bytes b;
@@ -148,10 +148,10 @@ Bytes aiffFile(const AiffSpec &spec, const Bytes &data, const Bytes &extraBefore
     putBe32(b, 18);
     b.insert(b.end(), comm.begin(), comm.end());
     putTag(b, "SSND");
-    putBe32(b, static_cast<uint32_t>(8 + spec.ssndOffset + data.size()));
-    putBe32(b, spec.ssndOffset);
+    putBe32(b, static_cast<uint32_t>(8 + layout.ssndOffset + data.size()));
+    putBe32(b, layout.ssndOffset);
     putBe32(b, 0);
-    b.resize(b.size() + spec.ssndOffset, 0);
+    b.resize(b.size() + layout.ssndOffset, 0);
     b.insert(b.end(), data.begin(), data.end());
     return b;
 }

@@ -43,7 +43,7 @@ Bytes canonicalWave(int channels, int bits, uint32_t rate, const Bytes &data);
 Bytes auFile(uint32_t encoding, uint32_t rate, uint32_t channels, uint32_t dataSize, uint32_t dataOffset,
              const Bytes &data);
 
-struct AiffSpec {
+struct AiffLayout {
     int16_t channels = 2;
     uint32_t frames = 0;
     int16_t bits = 16;
@@ -52,7 +52,7 @@ struct AiffSpec {
     uint32_t ssndOffset = 0;
 };
 // FORM/AIFF with COMM at 12 and SSND at 38; extra is inserted before COMM.
-Bytes aiffFile(const AiffSpec &spec, const Bytes &data, const Bytes &extraBefore = {});
+Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBefore = {});
 
 // count bytes of a seeded pseudo-random sequence.
 Bytes randomBytes(size_t count, uint32_t seed);
