@@ -4,8 +4,9 @@
 // A worker thread streams the region in a ring of blocks, refilling each one
 // as the device hands it back, and posts PlayPositionEvent messages to the
 // cursor windows (never waiting for them). The user-interface thread only
-// starts and stops it; the device callback only counts and signals; the
-// threads meet through the six PlayEvents alone.
+// starts and stops it; the device callback only counts played blocks and
+// signals. The threads meet through the six PlayEvents, that count and the
+// posted messages alone.
 #pragma once
 
 #include "PlayDeviceListener.h"

@@ -47,7 +47,9 @@ void CSfPlay::run()
                 running = false;
             break;
         case PlayEvent::Start:
-            startRing(ring, blockSize);
+            // A stop that came first has closed the device already.
+            if (!m_stopping)
+                startRing(ring, blockSize);
             break;
         case PlayEvent::BlockDone:
             for (std::uint32_t done = m_listener.takeDone(); done > 0; --done)

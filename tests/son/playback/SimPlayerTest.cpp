@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::uint32_t kSecond = 44100; // frames of one second at the test rate
-constexpr std::uint32_t kSecondBytes = kSecond * 4; // 16-bit stereo
 
 std::vector<int> repeated(std::initializer_list<std::pair<int, int>> runs)
 {
@@ -57,19 +56,31 @@ TEST_F(PlayerTest, OneSecondPlaysInElevenFillingsAndEndsByItself)
     EXPECT_DOUBLE_EQ(log.back().position.time, 1.0);
 }
 
-TEST_F(PlayerTest, LoopingStartsOverAfterEveryTenthBlock)
+// A loop plays its region over and over, nothing beyond it, in blocks that
+// tile it as far as whole frames allow.
+struct LoopCase {
+    const char *name;
+    int bps; // stereo
+    std::vector<std::uint32_t> blocks; // the lengths of one round
+};
+
+class PlayerLoops : public SimPlayerFixture, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(PlayerLoops, StartOverAtTheRegionsEnd)
 {
-    const PlayTestSound sound(noise16(2 * kSecond, 2, 2), kSecond, 2, 2);
+    const LoopCase &c = GetParam();
+    // Two seconds of stereo samples of bps bytes.
+    const PlayTestSound sound(noise16(kSecond * static_cast<std::size_t>(c.bps), 2, 2), kSecond, 2, c.bps);
     ASSERT_EQ(player->play(sound.record(), 0, kSecond, &window, nullptr, true), 1);
-    ASSERT_TRUE(playBytes(kSecondBytes * 5 / 2));
+    const std::vector<std::uint8_t> region = sound.region(0, kSecond);
+    ASSERT_TRUE(playBytes(region.size() * 5 / 2));
     player->stop();
     QCoreApplication::sendPostedEvents();
 
-    // r = 176400, k = 10 blocks of 17640 bytes.
     const std::vector<std::uint32_t> lengths = backend.queuedLengths();
-    EXPECT_GE(lengths.size(), 25u);
-    EXPECT_TRUE(std::all_of(lengths.begin(), lengths.end(), [](std::uint32_t n) { return n == 17640; }));
-    const std::vector<std::uint8_t> region = sound.region(0, kSecond);
+    EXPECT_GE(lengths.size(), 2 * c.blocks.size());
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        ASSERT_EQ(lengths[i], c.blocks[i % c.blocks.size()]) << "block " << i;
     const std::vector<std::uint8_t> heard = played();
     std::size_t differs = heard.size();
     for (std::size_t i = 0; i < heard.size() && differs == heard.size(); ++i)
@@ -81,6 +92,23 @@ TEST_F(PlayerTest, LoopingStartsOverAfterEveryTenthBlock)
     })) << "the play time must fold back into the region";
     EXPECT_EQ(codesOf(log).back(), 3);
 }
+
+std::vector<std::uint32_t> round(std::uint32_t length, std::size_t count, std::uint32_t rest = 0)
+{
+    std::vector<std::uint32_t> lengths(count, length);
+    if (rest)
+        lengths.push_back(rest);
+    return lengths;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, PlayerLoops,
+    ::testing::Values(
+        // r = 176400, k = 10: back to the start after every tenth block.
+        LoopCase{"Stereo16", 2, round(17640, 10)},
+        // r = 264600, k = 16 blocks of 16536 bytes leave 24 bytes to play.
+        LoopCase{"Stereo24", 3, round(16536, 16, 24)}),
+    [](const ::testing::TestParamInfo<LoopCase> &info) { return info.param.name; });
 
 TEST_F(PlayerTest, HalfRatePlaysAt22050AndTheTimeRunsInPlayingTime)
 {
@@ -126,6 +154,55 @@ TEST_F(PlayerTest, SecondRequestStopsTheFirstCompletelyThenStarts)
     EXPECT_EQ(backend.outputOpenings(), 2);
 }
 
+TEST_F(PlayerTest, AWindowClosedSinceItsPlaybackHearsNothingMore)
+{
+    const PlayTestSound sound(noise16(kSecond, 2, 8), kSecond, 2, 2);
+    auto gone = std::make_unique<PlayWindow>(log);
+    ASSERT_EQ(player->play(sound.record(), 0, 4410, gone.get(), nullptr, false), 1);
+    ASSERT_TRUE(playToEnd());
+    gone.reset();
+    log.clear();
+
+    ASSERT_EQ(player->play(sound.record(), 0, 4410, &window, nullptr, false), 1);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(codesOf(log), repeated({{1, 1}, {9, 3}, {2, 2}, {3, 1}}));
+}
+
+TEST_F(PlayerTest, PlaybackRateIsTheTruncatedExactPerCentage)
+{
+    const PlayTestSound sound(noise16(100, 2, 9), kSecond, 2, 2);
+    for (const auto &[ratio, rate] : {std::pair{29, 12789u}, std::pair{57, 25137u}, std::pair{200, 88200u}}) {
+        changeSettings([ratio = ratio](SfPlaySettings &s) { s.PlayRatio = ratio; });
+        ASSERT_EQ(player->play(sound.record(), 0, 100, &window, nullptr, false), 1);
+        EXPECT_EQ(backend.openFormat(AudioDirection::Output)->rate, rate) << ratio << " %";
+        player->stop();
+    }
+}
+
+// Three 8-bit channels widened: half a block is not always whole frames, and
+// the file ends in a torn frame before the region does.
+TEST_F(PlayerTest, WidenedOddFramesStayWholeAndTheFilesEndEndsThePlayback)
+{
+    backend.setDevices(AudioDirection::Output, {{"Six channels", 6, true}});
+    changeSettings([](SfPlaySettings &s) { s.EightBitSigned = 1; });
+    std::vector<std::uint8_t> stored(3 * 10000 + 2);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<std::uint8_t>(i * 7);
+    const PlayTestSound sound(stored, 8000, 3, 1);
+    ASSERT_EQ(player->play(sound.record(), 0, 12000, &window, nullptr, false), 1);
+    ASSERT_TRUE(playToEnd());
+
+    std::vector<std::uint8_t> expected;
+    for (std::size_t i = 0; i < 3 * 10000; ++i) {
+        expected.push_back(0);
+        expected.push_back(static_cast<std::uint8_t>(stored[i] ^ 0x80));
+    }
+    EXPECT_EQ(played(), expected);
+    const std::vector<std::uint32_t> lengths = backend.queuedLengths();
+    EXPECT_TRUE(std::all_of(lengths.begin(), lengths.end(), [](std::uint32_t n) { return n % 6 == 0; }));
+    EXPECT_EQ(lengths.back(), 0u) << "the read that finds nothing hands over an empty last block";
+}
+
 TEST_F(PlayerTest, StopEndsAPlaybackAndReturnsAtOnceWhenNothingPlays)
 {
     player->stop();
@@ -148,6 +225,13 @@ TEST_F(PlayerTest, StopEndsAPlaybackAndReturnsAtOnceWhenNothingPlays)
     player->stop();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(log.size(), messages);
+
+    // A stop that may reach the worker before it has started the ring.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(player->play(sound.record(), 0, kSecond, &window, nullptr, false), 1);
+        player->stop();
+        ASSERT_FALSE(backend.openFormat(AudioDirection::Output));
+    }
 }
 
 TEST_F(PlayerTest, LoopingRegionShorterThan512BytesPlaysNothing)
