@@ -1,0 +1,157 @@
+// Pictures of the analysis program's shell as XPM text: the tree's image
+// list (bitmap 131, twelve 16 x 15 images side by side, mask colour
+// RGB 128, 128, 0), the toolbar (three 16 x 15 buttons: Print, About,
+// context help, same mask colour), the application icon (128) and the
+// document icon (129).
+#pragma once
+
+namespace son_shell_image {
+
+// Mask colour of the image list and the toolbar: pixels of this colour are
+// transparent.
+inline constexpr unsigned kMaskRgb = 0x808000;
+inline constexpr int kImageWidth = 16;
+inline constexpr int kImageHeight = 15;
+
+// Bitmap 131: images 0 sound file, 4 sonagram, 6 spectrum and waveform; the
+// others are spare variants.
+inline const char *const kTreeImages[] = {
+    "192 15 8 1",
+    ". c #000000",
+    "b c #0000C0",
+    "d c #808080",
+    "g c #C0C0C0",
+    "m c #808000",
+    "r c #C00000",
+    "w c #FFFFFF",
+    "y c #FFE000",
+    "m.............mmm.............mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm................................................................................................m.............mm................",
+    "m.wwwwwwwwwww.mmm.wwwwwwwwwww.mmm......mmmmmmmmmm......mmmmmmmmm..d.d.d.d.d.d.d..gwgwgwgwgwgwgw..wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww.m.wwwwwwwwwww.mm.wwwwwwwwwwwwww.",
+    "m.wwwwwwwwwww.mmm.wwwwwwwwwww.mmm.yyyy.mmmmmmmmmm.gggg.mmmmmmmmm.dwdwdwdwdwdwdg..bbbbbbbbbbbbbd..wbwwwwwwwwwwww..wrwwwwwwwwwwww..wwbbwwwwwbbwww..wwrrwwwwwrrwww.m.wwwwwwwwwww.mm.wgwwwwwwwwwwww.",
+    "m.wwwbbwwwwww.mmm.wwwrrwwwwww.mmm..............mm..............m.ggggggggggg.d...dwdwdwdwdwdgwg..wbwwwwwwwwwwww..wrwwwwwwwwwwww..wbbbwwwwbbbwww..wrrrwwwwrrrwww.m.wwwggwwwwww.mm.wgwwwwwwwwwwww.",
+    "m.wwbbbbwwwww.mmm.wwrrrrwwwww.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m.wdwdwdwdwdgggg..bbbbbbbbbbdwdw..bbwwwwwwwwwwww..rrwwwwwwwwwwww..wbwbwwwwbwbwww..wrwrwwwwrwrwww.m.wwggggwwwww.mm.ggwwwwwwwwwwww.",
+    "m.wwbwwbwwwww.mmm.wwrwwrwwwww.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m.gggggggg.d.d.d..wdwdwdwdgwgwgw..bbwbwwwwwwwwww..rrwrwwwwwwwwww..wbwbbwwwbwbbww..wrwrrwwwrwrrww.m.wwgwwgwwwww.mm.ggwgwwwwwwwwww.",
+    "m.wwbwwbwwwww.mmm.wwrwwrwwwww.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m.d.d.d.dwdwdwd...wgwgwgbbbbbbbg..bbwbwwwwwwwwww..rrwrwwwwwwwwww..wbwwbwwwbwwbww..wrwwrwwwrwwrww.m.wwgwwgwwwww.mm.ggwgwwwwwwwwww.",
+    "m.wbbwwbbwwbw.mmm.wrrwwrrwwrw.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m.wdwdwggggggdwd..bbbbbwdwdwdbbb..bbbbwwwwwwwwww..rrrrwwwwwwwwww..bbggbggbbggbgg..rrggrggrrggrgg.m.wggwwggwwgw.mm.ggggwwwwwwwwww.",
+    "m.wwwwwwbwwbw.mmm.wwwwwwrwwrw.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m..d.dwdwdwd.d.d..gwgbbbbbbwgwgw..bbbbwbwwwwwwww..rrrrwrwwwwwwww..wwwwbwwbwwwbww..wwwwrwwrwwwrww.m.wwwwwwgwwgw.mm.ggggwgwwwwwwww.",
+    "m.wwwwwwbwwbw.mmm.wwwwwwrwwrw.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m.dgggggggdwdwdw..bdwdwdwdbbbbbb..bbbbwbwbwwwwww..rrrrwrwrwwwwww..wwwwbbwbwwwbbw..wwwwrrwrwwwrrw.m.wwwwwwgwwgw.mm.ggggwgwgwwwwww.",
+    "m.wwwwwwbbbbw.mmm.wwwwwwrrrrw.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m.d.d.d.gggggggg..wgwgwgdwdwdwdw..bbbbbbwbwwwwww..rrrrrrwrwwwwww..wwwwwbwbwwwwbw..wwwwwrwrwwwwrw.m.wwwwwwggggw.mm.ggggggwgwwwwww.",
+    "m.wwwwwwwbbww.mmm.wwwwwwwrrww.mmm.yyyyyyyyyyyy.mm.gggggggggggg.m.ggggwdwdwdwdwd..dwdwbbbbbbbbbb..bbbbbbbbbwbwww..rrrrrrrrrwrwww..wwwwwbbbwwwwbb..wwwwwrrrwwwwrr.m.wwwwwwwggww.mm.gggggggggwgwww.",
+    "m.wwwwwwwwwww.mmm.wwwwwwwwwww.mmm..............mm..............m..d.ggggggggggg..gwgdwdwdwdwdwd..bbbbbbbbbbbbbw..rrrrrrrrrrrrrw..wwwwwbbwwwwwbb..wwwwwrrwwwwwrr.m.wwwwwwwwwww.mm.gggggggggggggw.",
+    "m.wwwwwwwwwww.mmm.wwwwwwwwwww.mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm.d.d.d.d.d.d.d...bgwgwgwgwgwgwg..bbbbbbbbbbbbbw..rrrrrrrrrrrrrw..wwwwwwwwwwwwww..wwwwwwwwwwwwww.m.wwwwwwwwwww.mm.gggggggggggggw.",
+    "m.............mmm.............mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm................................................................................................m.............mm................",
+};
+
+// Toolbar 128: Print, About, context help.
+inline const char *const kToolbar[] = {
+    "48 15 7 1",
+    ". c #000000",
+    "G c #00C000",
+    "b c #0000C0",
+    "g c #C0C0C0",
+    "m c #808000",
+    "w c #FFFFFF",
+    "y c #FFE000",
+    "mmmm........mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+    "mmmm.wwwwww.mmmmmm............mm.mmmmmmmmmmmmmmm",
+    "mmmm.wwwwww.mmmmmm.yyyyyyyyyy.mm..mmmmmmmmmmmmmm",
+    "mmmm.wwwwww.mmmmmm.yyyybbbyyy.mm.w.mmmmmmmbbbmmm",
+    "mmmm.wwwwww.mmmmmm.yyybbyybby.mm.ww.mmmmmbbmmbbm",
+    "mmmm........mmmmmm.yyybbyybby.mm.www.mmmmbbmmbbm",
+    "m..............mmm.yyyyyybbyy.mm.wwww.mmmmmmbbmm",
+    "m.gggggggggggg.mmm.yyyyybbyyy.mm.www...mmmmbbmmm",
+    "m.ggggggggggGg.mmm.yyyyybbyyy.mm.ww.mmmmmmmbbmmm",
+    "m.gggggggggggg.mmm.yyyyyyyyyy.mm..m.mmmmmmmmmmmm",
+    "m.gg........gg.mmm.yyyyybbyyy.mm.mm.mmmmmmmbbmmm",
+    "m....wwwwww....mmm.yyyyyyyyyy.mmmmmm.mmmmmmmmmmm",
+    "mmmm.wwwwww.mmmmmm............mmmmmmmmmmmmmmmmmm",
+    "mmmm.wwwwww.mmmmmmmm.mmmmmmmmmmmmmmmmmmmmmmmmmmm",
+    "mmmm........mmmmmmm.mmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+};
+
+inline const char *const kAppIcon[] = {
+    "32 32 7 1",
+    ". c #000000",
+    "d c #808080",
+    "g c #C0C0C0",
+    "m c #808000",
+    "n c #102040",
+    "w c #FFFFFF",
+    "y c #FFE000",
+    "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+    "m..............................m",
+    "m.nnnnnnnnnnnnnnnnnnnnnnnnnnnn.m",
+    "m.nnnnnnnnnnnnnnnnnnnnndwnggdn.m",
+    "m.nnnnnnnnnnnnnnnnnnnnggdwnggn.m",
+    "m.nnnnnnnnnnnnnnnnggdwnggdwngn.m",
+    "m.nnnnnnnnnnnnngdwnggdwnggdwnn.m",
+    "m.nnnnnnnnnndwnggdwnggdwnggdwn.m",
+    "m.nnnnnnnwnggdwnggdwnggdwnnnnn.m",
+    "m.nnnnnggdwnggdwnggdwngnnnnnnn.m",
+    "m.nggdwnggdwnggdwnggnnnnnnnnnn.m",
+    "m.nnggdwnggdwnggdwnnnnnnnnnnnn.m",
+    "m.nwnggdwnggdwnnnnnnnnnnnnnnnn.m",
+    "m.ndwnggdwngnnnnnnnnnnnnnnnnnn.m",
+    "m.ngdwnggnnnnnnnnnnnnnnnnnnnnn.m",
+    "m.nggdnnnnnnnnnnnnnnnnnnnnnnnn.m",
+    "m.nnnnnnnnnnnnnnnnnnnnnnnnnnnn.m",
+    "m.nnnnnnnnnnnnnnnnnnnnnnnnnnnn.m",
+    "m.nnnnnnnnnnnnnnnnnnnnnnnnnnnn.m",
+    "m.nnnnyyynnnnnnnnnnnyyynnnnnnn.m",
+    "m.nnnyynyynnnnnnnnnyynyynnnnnn.m",
+    "m.nnnynnnynnnnnnnnnynnnynnnnnn.m",
+    "m.nnyynnnyynnnnnnnyynnnyynnnnn.m",
+    "m.nnynnnnnynnnnnnnynnnnnynnnnn.m",
+    "m.nyynnnnnyynnnnnyynnnnnyynnnn.m",
+    "m.nnnnnnnnnynnnnnynnnnnnnynnnn.m",
+    "m.nnnnnnnnnyynnnyynnnnnnnyynnn.m",
+    "m.nnnnnnnnnnynnnynnnnnnnnnynnn.m",
+    "m.nnnnnnnnnnyynyynnnnnnnnnyynn.m",
+    "m.nnnnnnnnnnnyyynnnnnnnnnnnyyn.m",
+    "m..............................m",
+    "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+};
+
+inline const char *const kDocumentIcon[] = {
+    "32 32 6 1",
+    ". c #000000",
+    "b c #0000C0",
+    "d c #808080",
+    "g c #C0C0C0",
+    "m c #808000",
+    "w c #FFFFFF",
+    "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+    "mmmm........................mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwwwdgw.mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwdgwdw.mmmm",
+    "mmmm.wwwwwwwwwwwwwgwdgwdgww.mmmm",
+    "mmmm.wwwwwwwwwwwgwdgwdgwdgw.mmmm",
+    "mmmm.wwwwwwwwdgwdgwdgwdgwdw.mmmm",
+    "mmmm.wwwwwwdgwdgwdgwdgwdgww.mmmm",
+    "mmmm.wwwwdgwdgwdgwdgwdgwwww.mmmm",
+    "mmmm.wwdgwdgwdgwdgwdwwwwwww.mmmm",
+    "mmmm.wgwdgwdgwdgwdwwwwwwwww.mmmm",
+    "mmmm.wdgwdgwdgwwwwwwwwwwwww.mmmm",
+    "mmmm.wwdgwdgwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wgwdgwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wdgwwwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm.wwwwbbbwwwwwwwwwbbbwww.mmmm",
+    "mmmm.wwwbbwbwwwwwwwwbbwbbww.mmmm",
+    "mmmm.wwbbwwbbwwwwwwwbwwwbbw.mmmm",
+    "mmmm.wwbwwwwbbwwwwwbbwwwwbw.mmmm",
+    "mmmm.wbbwwwwwbwwwwwbwwwwwbw.mmmm",
+    "mmmm.wwwwwwwwbbwwwbbwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwbwwwbwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwbbwbbwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwwbbbwwwwwwwww.mmmm",
+    "mmmm.wwwwwwwwwwwwwwwwwwwwww.mmmm",
+    "mmmm........................mmmm",
+    "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm",
+};
+
+} // namespace son_shell_image

@@ -1,0 +1,67 @@
+// Texts, names and numbers of the analysis program's shell that a user can
+// see or find on disk: titles, the about box, messages, the picture chooser,
+// the help window, the data log and the recent-file list in the profile.
+#pragma once
+
+namespace son_shell_text {
+
+// String 128: program name and main window title. The title adds the
+// active analysis window's name after kTitleSeparator.
+inline constexpr const char *kAppName = "OruxSon";
+inline constexpr const char *kTitleSeparator = " - ";
+// Document string of the three analysis templates (resource set 129): window
+// title, document name, new-file name, filter, extension, type id, type name.
+inline constexpr const char *kDocumentString = "\nOruxSon\nOruxSon\n\n\nOruxS.Document\nOruxS Document";
+
+// String 1014, information icon: an insert with nothing to analyse.
+inline constexpr const char *kNoTask = "You have to define a task!";
+
+// About box (dialog 100).
+inline constexpr const char *kAboutCaption = "About OruxSon";
+inline constexpr const char *kAboutVersion = "OruxSon Version 1.1.25";
+inline constexpr const char *kAboutMakerLines[] = {
+    "Sound analysis: sonagrams, spectra, waveforms",
+    "Orux sound-analysis suite for Linux, built on Qt 6",
+};
+inline constexpr const char *kOk = "OK";
+
+// Picture chooser of "save picture" (Ctrl+B).
+inline constexpr const char *kBitmapChooserTitle = "Select BMP File";
+inline constexpr const char *kBitmapFilter = "BMP Files (*.bmp)";
+inline constexpr const char *kBitmapDefaultSuffix = "Bmp";
+
+// Status-bar indicator panes.
+inline constexpr const char *kIndicators[] = {"CAP", "NUM", "SCRL"};
+
+// Help window.
+inline constexpr const char *kHelpTitle = "OruxSon Help";
+
+// Data log: profile value and the default path (relative to the working folder).
+inline constexpr const char *kGeneralSection = "General";
+inline constexpr const char *kDataLogValue = "DataLogFile";
+inline constexpr const char *kDefaultDataLog = "DataLog.txt";
+
+// Recent-file list in the profile: section and values "File1" ... "File8".
+inline constexpr const char *kRecentSection = "Recent File List";
+inline constexpr const char *kRecentEntry = "File%1";
+
+// Project bar (dialog 136) and head bar (dialog 134) in dialog units, and the
+// height of the information text (edit 1003) in text lines.
+inline constexpr int kProjectBarWidthDlu = 150;
+inline constexpr int kProjectBarHeightDlu = 250;
+inline constexpr int kInfoTextLines = 6;
+inline constexpr int kHeadBarWidthDlu = 476;
+inline constexpr int kHeadBarHeightDlu = 66;
+// Tab stops of the information text, in average character widths.
+inline constexpr int kInfoTabChars = 8;
+// Window title of the head bar's content ("HeadWnd").
+inline constexpr const char *kHeadWindowText = "HeadWnd";
+inline constexpr const char *kHeadBarTitle = "Head";
+inline constexpr const char *kProjectBarTitle = "Project";
+
+// Command line: the option that saves a picture of the main window once the
+// named files are open and ends the program; the usage line for bad options.
+inline constexpr const char *kScreenshotOption = "--screenshot";
+inline constexpr const char *kUsage = "usage: OruxSon [--screenshot PICTURE] [SOUNDFILE...]";
+
+} // namespace son_shell_text

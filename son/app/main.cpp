@@ -1,0 +1,17 @@
+// OruxSon: the analysis program. Everything it does lives in the son_*
+// libraries; the parts not given here fall back to the shell's own.
+#include "COruxSonApp.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication qt(argc, argv);
+    int result = 1;
+    {
+        COruxSonApp app;
+        if (app.initInstance(QApplication::arguments().mid(1)))
+            result = QApplication::exec();
+    }
+    return result;
+}

@@ -1,0 +1,24 @@
+// The parts of the analysis program that are made outside the shell and
+// handed to the application object: the analysis windows' templates, the
+// head window, the dialogs of other subsystems and the file choosers. Each
+// empty part falls back to the shell's own (placeholder windows, Qt
+// choosers) or, for a dialog hook, leaves its command disabled.
+#pragma once
+
+#include "AnalysisTemplates.h"
+#include "HeadWindowPort.h"
+#include "SfFileDialogs.h"
+#include "ShellDialogHooks.h"
+#include "WindowPicture.h"
+
+#include <memory>
+
+struct AppParts {
+    AnalysisTemplatesFactory templates;
+    HeadWindowFactory headWindow;
+    ShellDialogHooks dialogs;
+    // The sound-file chooser and raw-format dialog of every opened file.
+    std::shared_ptr<SfFileDialogs> soundFileDialogs;
+    // The chooser of "save picture" (Ctrl+B).
+    BitmapPathChooser bitmapChooser;
+};

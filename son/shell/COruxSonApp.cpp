@@ -1,0 +1,210 @@
+#include "COruxSonApp.h"
+
+#include "BmpFile.h"
+#include "CAboutDlg.h"
+#include "CMainFrame.h"
+#include "CProjectBar.h"
+#include "CProjectTree.h"
+#include "CSfHead.h"
+#include "CSfParam.h"
+#include "CSfPlay.h"
+#include "PlaceholderHead.h"
+#include "Profile.h"
+#include "ShellCommandLine.h"
+#include "WindowPicture.h"
+#include "resources/son/CommandIds.h"
+#include "resources/son/ShellTexts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+COruxSonApp *g_instance = nullptr;
+
+// The screenshot waits this long after start-up, so that the maximised
+// window and its bars have settled.
+constexpr int kScreenshotDelayMs = 500;
+
+} // namespace
+
+COruxSonApp::COruxSonApp(AppParts parts) : m_parts(std::move(parts))
+{
+    if (!m_parts.templates)
+        m_parts.templates = placeholderTemplates;
+    if (!m_parts.headWindow)
+        m_parts.headWindow = [](COruxSonApp &app, QWidget *bar) { return new PlaceholderHead(app, bar); };
+    if (!m_parts.bitmapChooser)
+        m_parts.bitmapChooser = chooseBitmapPath;
+    g_instance = this;
+}
+
+COruxSonApp::~COruxSonApp()
+{
+    exitInstance();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+COruxSonApp *COruxSonApp::instance() { return g_instance; }
+
+CProjectTree &COruxSonApp::tree() const { return m_frame->projectBar()->tree(); }
+
+bool COruxSonApp::initInstance(const QStringList &arguments)
+{
+    m_started = true;
+    QApplication::setApplicationName(QString::fromUtf8(son_shell_text::kAppName));
+    m_recentFiles.load();
+    m_templates = m_parts.templates(*this);
+
+    m_frame = std::make_unique<CMainFrame>(*this);
+    // Without a window manager a maximised window keeps its size; take the
+    // screen's space explicitly.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_frame->setGeometry(screen->availableGeometry());
+    m_frame->showMaximized();
+    if (!m_frame->createBars(m_parts.headWindow))
+        return false;
+
+    m_params = std::make_unique<CSfParam>();
+    m_player = std::make_unique<CSfPlay>();
+    openDataLog();
+
+    if (arguments.isEmpty())
+        return true;
+    const ShellCommandLine line = parseShellCommandLine(arguments);
+    if (!line.valid) {
+        std::fprintf(stderr, "%s\n", son_shell_text::kUsage);
+        return false;
+    }
+    for (const QString &file : line.files)
+        openDocumentFile(file);
+    if (!line.screenshot.isEmpty()) {
+        const QString path = line.screenshot;
+        QTimer::singleShot(kScreenshotDelayMs, m_frame.get(), [this, path] { saveScreenshot(path); });
+    }
+    return true;
+}
+
+void COruxSonApp::exitInstance()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    m_params.reset();
+    m_dataLog.close();
+    if (m_player)
+        m_player->stop();
+    m_frame.reset();
+    m_templates = {};
+    m_player.reset();
+}
+
+QPrinter &COruxSonApp::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+bool COruxSonApp::openDocumentFile(const QString &path)
+{
+    tree().open(path);
+    return true;
+}
+
+bool COruxSonApp::openDataLog()
+{
+    using namespace son_shell_text;
+    return m_dataLog.open(orux::settings::profileString(kGeneralSection, kDataLogValue, kDefaultDataLog));
+}
+
+// BMP through our own writer, other suffixes through Qt's.
+void COruxSonApp::saveScreenshot(const QString &path)
+{
+    const QImage picture = m_frame->grab().toImage();
+    bool saved = false;
+    if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
+        QSaveFile file(path);
+        const QByteArray bytes = encodeBmp(picture, screenBitsPerPixel());
+        saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    } else {
+        saved = picture.save(path);
+    }
+    if (saved)
+        std::printf("%s\n", QFileInfo(path).absoluteFilePath().toLocal8Bit().constData());
+    std::fflush(stdout);
+    QCoreApplication::exit(saved ? 0 : 1);
+}
+
+bool COruxSonApp::headCommandsEnabled() const
+{
+    return m_frame && m_frame->headPort() && tree().currentHead() != nullptr;
+}
+
+bool COruxSonApp::commandState(int id, orux::CommandState &state)
+{
+    if (id >= son_id::kFileMru1 && id < son_id::kFileMru1 + son_id::kRecentFileCount) {
+        state.enabled = id - son_id::kFileMru1 < m_recentFiles.entries().size();
+        return true;
+    }
+    switch (id) {
+    case son_id::kFileOpen:
+    case son_id::kFileOpenDocument:
+    case son_id::kFilePrintSetup:
+    case son_id::kAppExit:
+    case son_id::kAppAbout: return true;
+    case son_id::kOptionsAnalysis: return bool(m_parts.dialogs.runSheet);
+    case son_id::kOptionsPlay: return bool(m_parts.dialogs.playOptions);
+    case son_id::kHeadInsertSon:
+    case son_id::kHeadInsertFft:
+    case son_id::kHeadInsertWav:
+    case son_id::kHeadShowInfo: state.enabled = headCommandsEnabled(); return true;
+    case son_id::kHeadTask: state.enabled = headCommandsEnabled() && m_parts.dialogs.task; return true;
+    case son_id::kHeadMethodWav:
+    case son_id::kHeadMethodRms:
+        state.enabled = headCommandsEnabled();
+        state.checkable = true;
+        state.checked = state.enabled && tree().currentHead()->record().headMethod == id;
+        return true;
+    default: return false;
+    }
+}
+
+bool COruxSonApp::runCommand(int id)
+{
+    if (id >= son_id::kFileMru1 && id < son_id::kFileMru1 + son_id::kRecentFileCount) {
+        const QStringList &entries = m_recentFiles.entries();
+        if (id - son_id::kFileMru1 < entries.size())
+            openDocumentFile(entries[id - son_id::kFileMru1]);
+        return true;
+    }
+    HeadWindowPort *head = m_frame->headPort();
+    switch (id) {
+    case son_id::kFileOpen:
+    case son_id::kFileOpenDocument: tree().open(); return true;
+    case son_id::kFilePrintSetup: QPageSetupDialog(&printer(), m_frame.get()).exec(); return true;
+    case son_id::kAppExit: m_frame->close(); return true;
+    case son_id::kAppAbout: CAboutDlg(m_frame.get()).exec(); return true;
+    case son_id::kOptionsAnalysis: m_parts.dialogs.runSheet(m_frame.get(), *m_params, m_dataLog); return true;
+    case son_id::kOptionsPlay: m_parts.dialogs.playOptions(m_frame.get(), *m_player); return true;
+    case son_id::kHeadInsertSon: tree().insertSonagram(tree().currentHead()); return true;
+    case son_id::kHeadInsertFft: tree().insertSpectrum(tree().currentHead()); return true;
+    case son_id::kHeadInsertWav: tree().insertWaveform(tree().currentHead()); return true;
+    case son_id::kHeadShowInfo: head->showInfo(); return true;
+    case son_id::kHeadTask:
+        tree().selectItem(head->runTask());
+        head->headWindow()->setFocus(Qt::OtherFocusReason);
+        return true;
+    case son_id::kHeadMethodWav:
+    case son_id::kHeadMethodRms: head->setMethod(id); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,84 @@
+// The application object of the analysis program: starts the program in
+// its fixed order (profile and recent-file list, the three analysis
+// templates, the maximised main window, its bars, the parameter store, the
+// player, the data log, then the command line), carries out the
+// application-level commands and tears it down again. One instance at a
+// time, reachable through instance(). UI thread only.
+#pragma once
+
+#include "AppParts.h"
+#include "CDataLog.h"
+#include "CRecentFileList.h"
+#include "CommandTarget.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class CMainFrame;
+class CProjectTree;
+class CSfParam;
+class CSfPlay;
+class QPrinter;
+
+class COruxSonApp : public orux::CommandTarget {
+public:
+    explicit COruxSonApp(AppParts parts = {});
+    // Runs the exit steps when start-up ran.
+    ~COruxSonApp() override;
+    COruxSonApp(const COruxSonApp &) = delete;
+    COruxSonApp &operator=(const COruxSonApp &) = delete;
+
+    // Start-up with the command line's arguments (without the program name
+    // and Qt's options). False ends the program: an invalid command line or
+    // bars that cannot be made. A file that cannot be opened leaves the tree
+    // empty and is no failure. With "--screenshot PATH", a picture of the
+    // main window is saved to PATH once the files are open, its path is
+    // printed and the program quits.
+    bool initInstance(const QStringList &arguments);
+    // Closes the parameter store and the data log, then the main window with
+    // its analysis windows, then the player. Runs once.
+    void exitInstance();
+
+    // The running application object; null when none exists.
+    static COruxSonApp *instance();
+
+    // Valid between initInstance and exitInstance.
+    CMainFrame *mainFrame() const { return m_frame.get(); }
+    CProjectTree &tree() const;
+    CSfParam &params() const { return *m_params; }
+    CSfPlay &player() const { return *m_player; }
+
+    CDataLog &dataLog() { return m_dataLog; }
+    CRecentFileList &recentFiles() { return m_recentFiles; }
+    const AnalysisTemplates &templates() const { return m_templates; }
+    const ShellDialogHooks &dialogs() const { return m_parts.dialogs; }
+    const std::shared_ptr<SfFileDialogs> &soundFileDialogs() const { return m_parts.soundFileDialogs; }
+    const BitmapPathChooser &bitmapChooser() const { return m_parts.bitmapChooser; }
+    // The printer that print setup configures and the views print on.
+    QPrinter &printer();
+
+    // Opens path into the project tree; a failed open removes it from the
+    // recent-file list itself. Always true.
+    bool openDocumentFile(const QString &path);
+    // Opens the data log at the profile's "General"/"DataLogFile" (default
+    // "DataLog.txt"); false when it stays closed.
+    bool openDataLog();
+
+    bool commandState(int id, orux::CommandState &state) override;
+    bool runCommand(int id) override;
+
+private:
+    void saveScreenshot(const QString &path);
+    bool headCommandsEnabled() const;
+
+    AppParts m_parts;
+    CRecentFileList m_recentFiles;
+    AnalysisTemplates m_templates;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CSfParam> m_params;
+    std::unique_ptr<CSfPlay> m_player;
+    CDataLog m_dataLog;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_started = false;
+};

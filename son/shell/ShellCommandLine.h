@@ -1,0 +1,17 @@
+// The analysis program's command line: sound files to open and the
+// screenshot option. Any thread.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ShellCommandLine {
+    QStringList files;  // in the order given
+    QString screenshot; // picture of the main window to save, then end; empty: none
+    bool valid = true;  // false for an unknown option or a missing picture path
+};
+
+// Reads arguments (without the program name and Qt's own options).
+// "--screenshot PATH" names the picture; "--" ends the options; any other
+// argument starting with "-" makes the line invalid.
+ShellCommandLine parseShellCommandLine(const QStringList &arguments);
