@@ -2,6 +2,7 @@
 
 #include "OverviewCache.h"
 
+#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -101,5 +102,5 @@ BenchSoundFile::~BenchSoundFile()
     ::unlink(m_path.c_str());
     const QString cache = overviewCacheName(QString::fromStdString(m_path));
     if (!cache.isEmpty())
-        ::unlink(cache.toLocal8Bit().constData());
+        ::unlink(QFile::encodeName(cache).constData());
 }

@@ -9,6 +9,7 @@
 #include "OverviewCache.h"
 #include "OverviewEnvelopes.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,7 +64,7 @@ void firstOpen(benchmark::State &state)
     const QString cache = overviewCacheName(QString::fromStdString(soundFile->path()));
     for (auto _ : state) {
         state.PauseTiming();
-        std::remove(cache.toLocal8Bit().constData());
+        std::remove(QFile::encodeName(cache).constData());
         state.ResumeTiming();
         const std::unique_ptr<CSfHead> head = openedHead();
         if (!head || !head->prepareOverview(kScreenWidth))

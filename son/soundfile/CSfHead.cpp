@@ -149,7 +149,7 @@ bool CSfHead::openFile()
     }
 
     RawFormat format = rawFormatOf(rec);
-    if (!m_dialogs->editRawFormat(QString::fromUtf8(rec.name), format)) {
+    if (!m_dialogs->editRawFormat(QFile::decodeName(rec.name), format)) {
         closeFile();
         return false;
     }
@@ -173,7 +173,7 @@ bool CSfHead::prepareOverview(int width)
     const bool known = sfstat(rec.fd, &status) == 0;
     const OverviewCacheKey key{static_cast<int32_t>(status.st_mtime), static_cast<int32_t>(perChannel), rec.ofs,
                                rec.fmt};
-    const QString cacheName = overviewCacheName(QString::fromUtf8(rec.name));
+    const QString cacheName = overviewCacheName(QFile::decodeName(rec.name));
     const std::optional<int32_t> method =
         known ? loadOverviewCache(cacheName, key, rec.nch, values.get()) : std::nullopt;
     rec.headMethod = method.value_or(kHeadMethodWave);

@@ -28,8 +28,9 @@ bool readExactly(int fd, void *buffer, int64_t size, int64_t offset);
 // Size in bytes of the open file (sfstat), or -1 when unknown.
 int64_t fileSize(int fd);
 
-// Frames of bpf bytes (bpf >= 1) in the data that starts at byte ofs: the
-// stated data bytes, but no more than the file holds, clamped to 0..INT32_MAX.
+// Frames of bpf bytes in the data that starts at byte ofs: the stated data
+// bytes, but no more than the file holds, clamped to 0..INT32_MAX; 0 when
+// bpf < 1.
 int32_t framesInData(int64_t fileBytes, int64_t ofs, uint64_t statedBytes, int64_t bpf);
 
 // A frame of nch channels of bps bytes each that every reader can handle.

@@ -1,5 +1,6 @@
 #include "OverviewCache.h"
 
+#include "ReadOnlyMedium.h"
 #include "SfRecord.h"
 #include "SoundFileTexts.h"
 
@@ -84,7 +85,7 @@ bool storeOverviewMethod(const QString &cacheName, int32_t method)
 {
     QFile file(cacheName);
     char magic[4];
-    return !cacheName.isEmpty() && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
+    return !cacheName.isEmpty() && !isReadOnlyMedium(QFile::encodeName(cacheName).constData()) && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
            file.read(magic, 4) == 4 && std::memcmp(magic, soundfile_text::kCacheMagic, 4) == 0 &&
            file.seek(kMethodOffset) &&
            file.write(reinterpret_cast<const char *>(&method), sizeof method) == sizeof method;

@@ -31,6 +31,7 @@ std::optional<int32_t> loadOverviewCache(const QString &cacheName, const Overvie
 // a reader never sees half a cache. false when that failed (nothing changed).
 bool storeOverviewCache(const QString &cacheName, const OverviewCacheKey &key, int nch, const float *values);
 
-// Rewrites the head-bar method of an existing cache in place; false when
-// there is no cache with the right magic or it cannot be written.
+// Rewrites the head-bar method of an existing cache in place (the head bar's
+// display-method command); false when there is no cache with the right
+// magic, it lies on a read-only medium or it cannot be written.
 bool storeOverviewMethod(const QString &cacheName, int32_t method);
