@@ -3,7 +3,7 @@
 #include "CSfPlay.h"
 #include "ConfigHome.h"
 #include "MessageBox.h"
-#include "PlayMessageLog.h"
+#include "PlayWindow.h"
 #include "PlayTestSound.h"
 #include "Recorder.h"
 #include "platform/audio/DefaultBackend.h"

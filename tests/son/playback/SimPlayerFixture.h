@@ -5,7 +5,7 @@
 #include "CSfPlay.h"
 #include "ConfigHome.h"
 #include "MessageBox.h"
-#include "PlayMessageLog.h"
+#include "PlayWindow.h"
 #include "PlayTestSound.h"
 #include "platform/audio/DefaultBackend.h"
 #include "platform/audio/SimBackend.h"

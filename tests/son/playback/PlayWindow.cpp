@@ -1,4 +1,4 @@
-#include "PlayMessageLog.h"
+#include "PlayWindow.h"
 
 #include <QCoreApplication>
 
