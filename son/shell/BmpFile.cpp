@@ -25,15 +25,19 @@ void putLe32(QByteArray &out, quint32 value)
 }
 
 // Eight-bit pixels with a table of 256 colours: the image's own when it has
-// one, else greys.
+// one, else its grey levels over a table of greys.
 QImage paletteImage(const QImage &image)
 {
     if (image.format() == QImage::Format_Indexed8 && image.colorCount() <= kPaletteEntries)
         return image;
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     QVector<QRgb> greys(kPaletteEntries);
     for (int k = 0; k < kPaletteEntries; ++k)
         greys[k] = qRgb(k, k, k);
-    return image.convertToFormat(QImage::Format_Indexed8, greys);
+    // The same bytes read as indexes into the greys.
+    QImage indexed(grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine(), QImage::Format_Indexed8);
+    indexed.setColorTable(greys);
+    return indexed.copy();
 }
 
 } // namespace

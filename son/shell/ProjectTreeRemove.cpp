@@ -60,6 +60,11 @@ void CProjectTree::removeSubtree(QTreeWidgetItem *node, OwnItem own)
 {
     std::vector<Taken> taken;
     takeItems(node, taken);
+    // Out of the tree first: the selection moves on while the node is whole.
+    if (QTreeWidgetItem *parent = node->parent())
+        parent->takeChild(parent->indexOfChild(node));
+    else
+        takeTopLevelItem(indexOfTopLevelItem(node));
     delete node;
 
     for (size_t k = 0; k < taken.size(); ++k) {

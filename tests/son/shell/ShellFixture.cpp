@@ -1,0 +1,105 @@
+#include "ShellFixture.h"
+
+#include "CMainFrame.h"
+#include "CProjectTree.h"
+#include "CSfHead.h"
+#include "ChildFrame.h"
+#include "SoundFixtures.h"
+#include "platform/audio/DefaultBackend.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTest>
+
+void ShellFixture::SetUp()
+{
+    ConfigHome::SetUp();
+    m_savedBackend = orux::audio::setDefaultBackend(&backend);
+    messages = std::make_unique<MessageRecorder>();
+}
+
+void ShellFixture::TearDown()
+{
+    stop();
+    messages.reset();
+    orux::audio::setDefaultBackend(m_savedBackend);
+    ConfigHome::TearDown();
+}
+
+bool ShellFixture::start(const QStringList &arguments)
+{
+    AppParts parts;
+    parts.dialogs = hooks;
+    parts.soundFileDialogs = dialogs;
+    parts.bitmapChooser = [this](QWidget *) {
+        ++bitmapAsked;
+        return bitmapAnswer;
+    };
+    app = std::make_unique<COruxSonApp>(std::move(parts));
+    const bool started = app->initInstance(arguments);
+    if (CMainFrame *shown = app->mainFrame()) {
+        QApplication::setActiveWindow(shown);
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(shown);
+    }
+    return started;
+}
+
+void ShellFixture::stop()
+{
+    app.reset();
+    flushDeletions();
+}
+
+CMainFrame &ShellFixture::frame() const { return *app->mainFrame(); }
+
+CProjectTree &ShellFixture::tree() const { return app->tree(); }
+
+QString ShellFixture::makeWave(const std::string &name, int frames, int channels)
+{
+    constexpr int kBits = 16;
+    constexpr uint32_t kRate = 44100;
+    Bytes data;
+    for (int k = 0; k < frames * channels; ++k)
+        putLe16(data, uint32_t(k * 37) & 0xffff);
+    return QString::fromStdString(writeTempFile(name, canonicalWave(channels, kBits, kRate, data)));
+}
+
+CSfHead *ShellFixture::openFile(const QString &path)
+{
+    if (tree().open(path) != 1)
+        return nullptr;
+    return dynamic_cast<CSfHead *>(CProjectTree::itemOf(tree().findFile(path)));
+}
+
+void ShellFixture::selectRegion(CSfHead &head, int start, int end, int channel)
+{
+    head.record().task.start = start;
+    head.record().task.end = end;
+    head.record().task.channel = channel;
+}
+
+orux::ChildFrame *ShellFixture::activeFrame() const { return frame().activeFrame(); }
+
+int ShellFixture::windowCount() const { return int(frame().mdiArea().subWindowList().size()); }
+
+void ShellFixture::flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void ShellFixture::press(int key, Qt::KeyboardModifiers modifiers) const
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &frame(), Qt::Key(key), modifiers);
+}
+
+void ShellFixture::clickNode(QTreeWidgetItem *node) const
+{
+    CProjectTree &shown = tree();
+    QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, shown.visualItemRect(node).center());
+}
+
+std::vector<std::string> ShellFixture::shownTexts() const
+{
+    std::vector<std::string> texts;
+    for (const ShownMessage &message : messages->shown)
+        texts.push_back(message.text);
+    return texts;
+}

@@ -1,0 +1,137 @@
+// Start-up in its order, the command line and the data log.
+#include "CBaseDlgBar.h"
+#include "CDataLog.h"
+#include "CMainFrame.h"
+#include "CProjectBar.h"
+#include "CProjectTree.h"
+#include "Profile.h"
+#include "ShellFixture.h"
+#include "SoundFixtures.h"
+#include "resources/son/CommandIds.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using ShellStartup = ShellFixture;
+
+constexpr const char *kLogName = "DataLog.txt";
+
+std::string fileText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QStringList menuTitles(const CMainFrame &frame)
+{
+    QStringList titles;
+    for (const QAction *menu : frame.menuBar()->actions())
+        titles.append(menu->text());
+    return titles;
+}
+
+} // namespace
+
+TEST_F(ShellStartup, MakesTheMaximisedFrameWithItsBars)
+{
+    ASSERT_TRUE(start());
+    CMainFrame &shown = frame();
+    EXPECT_EQ(shown.windowTitle(), "OruxSon");
+    EXPECT_TRUE(shown.isMaximized());
+    EXPECT_TRUE(shown.statusBar()->isVisible());
+
+    QStringList buttons;
+    for (const QAction *button : shown.toolBar()->actions())
+        buttons.append(button->objectName());
+    EXPECT_EQ(buttons, QStringList({"57607", "57664", "57669"}));
+    EXPECT_EQ(shown.toolBar()->allowedAreas(), Qt::TopToolBarArea);
+    EXPECT_EQ(shown.toolBarArea(shown.toolBar()), Qt::TopToolBarArea);
+
+    CProjectBar *project = shown.projectBar();
+    EXPECT_EQ(project->barId(), son_id::kProjectBar);
+    EXPECT_EQ(shown.dockWidgetArea(project), Qt::RightDockWidgetArea);
+    EXPECT_EQ(project->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    EXPECT_TRUE(project->isVisible());
+    // The information text lies above the tree.
+    EXPECT_LT(project->infoEdit().geometry().bottom(), project->tree().geometry().top());
+
+    CBaseDlgBar *head = shown.headBar();
+    EXPECT_EQ(head->barId(), son_id::kHeadBar);
+    EXPECT_EQ(shown.dockWidgetArea(head), Qt::TopDockWidgetArea);
+    EXPECT_EQ(head->allowedAreas(), Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    ASSERT_NE(shown.headPort(), nullptr);
+    EXPECT_TRUE(shown.headPort()->headWindow()->isVisible());
+
+    EXPECT_EQ(menuTitles(shown), QStringList({"&File", "&View", "&Options", "&Help"}));
+    EXPECT_EQ(tree().topLevelItemCount(), 0);
+}
+
+// With no profile the log is "DataLog.txt" in the working folder, created
+// empty; a later start appends after its last byte and shuts other writers out.
+TEST_F(ShellStartup, OpensTheDataLogForAppending)
+{
+    std::filesystem::remove(kLogName);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(std::filesystem::exists(kLogName));
+    EXPECT_EQ(std::filesystem::file_size(kLogName), 0u);
+    EXPECT_TRUE(app->dataLog().append("SON\t1\r\n"));
+    EXPECT_EQ(fileText(kLogName), "SON\t1\r\n");
+    stop();
+
+    ASSERT_TRUE(start());
+    CDataLog other;
+    EXPECT_FALSE(other.open(kLogName));
+    EXPECT_FALSE(other.append("lost\r\n"));
+    EXPECT_TRUE(app->dataLog().append("FFT\t2\r\n"));
+    EXPECT_EQ(fileText(kLogName), "SON\t1\r\nFFT\t2\r\n");
+    stop();
+    EXPECT_TRUE(other.open(kLogName));
+}
+
+TEST_F(ShellStartup, TakesTheDataLogPathFromTheProfile)
+{
+    const std::string path = std::string(std::getenv("TMPDIR")) + "/measurements.txt";
+    ASSERT_TRUE(orux::settings::writeProfileString("General", "DataLogFile", path));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(app->dataLog().path(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// A log that cannot be opened stays closed and swallows appends silently.
+TEST(DataLog, UnwritablePathLeavesTheLogClosed)
+{
+    CDataLog log;
+    EXPECT_FALSE(log.open("/nonexistent-folder/DataLog.txt"));
+    EXPECT_FALSE(log.isOpen());
+    EXPECT_FALSE(log.append("SON\r\n"));
+}
+
+TEST_F(ShellStartup, OpensTheSoundFileNamedOnTheCommandLine)
+{
+    const QString path = makeWave("command.wav", 4410);
+    ASSERT_TRUE(start({path}));
+    ASSERT_EQ(tree().topLevelItemCount(), 1);
+    EXPECT_EQ(tree().topLevelItem(0)->text(0), path.right(25).prepend("/..."));
+    EXPECT_EQ(tree().currentItem(), tree().topLevelItem(0));
+    EXPECT_NE(tree().currentHead(), nullptr);
+}
+
+TEST_F(ShellStartup, StartsWithAnEmptyTreeWhenTheFileCannotBeOpened)
+{
+    const QString missing = QString::fromStdString(tempPath("missing.wav"));
+    ASSERT_TRUE(start({missing}));
+    EXPECT_EQ(tree().topLevelItemCount(), 0);
+    EXPECT_EQ(tree().currentHead(), nullptr);
+    EXPECT_TRUE(app->recentFiles().entries().isEmpty());
+}
+
+TEST_F(ShellStartup, RefusesAnUnknownOption) { EXPECT_FALSE(start({"--bogus"})); }
