@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,7 +69,9 @@ void pressTab()
 
 void click(QAbstractButton *button)
 {
-    QTest::mouseClick(button, Qt::LeftButton);
+    // Near the left edge: a check or radio button reacts on its indicator
+    // and text only, which a stretched button does not centre.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(std::min(8, button->width() / 2), button->height() / 2));
 }
 
 QAbstractButton *buttonNamed(const QWidget *dialog, const QString &text)
