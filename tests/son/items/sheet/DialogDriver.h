@@ -37,7 +37,7 @@ Control *control(const QWidget *parent, int id)
     return parent->findChild<Control *>(QString::number(id));
 }
 
-// Clicks into edit, selects its text with Ctrl+A and types text over it.
+// Clicks into edit, deletes its text (Ctrl+A, Delete) and types text.
 void typeInto(QLineEdit *edit, const QString &text);
 // Presses Tab in the focused widget, leaving it.
 void pressTab();

@@ -12,6 +12,7 @@
 #include "platform/audio/SimBackend.h"
 #include "resources/son/PlayOptionsTexts.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
