@@ -20,8 +20,10 @@
 
 namespace {
 
-// Screen width used when no screen is known (no GUI application).
+// Screen width used when no screen is known (no GUI application), and the
+// widest screen an overview is made for.
 constexpr int kFallbackScreenWidth = 1280;
+constexpr int kMaxScreenWidth = 1 << 16;
 
 // The wait cursor while it exists, when there is a GUI to show it.
 class WaitCursor {
@@ -162,7 +164,7 @@ bool CSfHead::prepareOverview() { return prepareOverview(screenWidth()); }
 bool CSfHead::prepareOverview(int width)
 {
     SfRecord &rec = *m_record;
-    if (width < 1 || rec.nch < 1)
+    if (width < 1 || width > kMaxScreenWidth || rec.nch < 1)
         return false;
     const int64_t perChannel = 4 * int64_t{width};
     std::unique_ptr<float[]> values(new (std::nothrow) float[perChannel * rec.nch]());

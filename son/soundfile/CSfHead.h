@@ -54,9 +54,9 @@ public:
     // Fills the overview (nch * 4W floats, W the screen width) from the
     // cache beside the file when it matches, else computes both envelopes
     // under the wait cursor and stores them in the cache (not on a read-only
-// medium, and not when an envelope could not be made).
+    // medium, and not when an envelope could not be made).
     // Then clears the file's task region. False when the buffer cannot be
-    // allocated. The overload takes W itself (W >= 1).
+    // allocated. The overload takes W itself (1 to 65536).
     bool prepareOverview();
     bool prepareOverview(int screenWidth);
 

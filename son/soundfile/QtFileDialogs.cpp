@@ -1,6 +1,7 @@
 #include "QtFileDialogs.h"
 
 #include "RawFormatDialog.h"
+#include "SoundFileTexts.h"
 #include "resources/son/FileDialogTexts.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ std::optional<SoundFileChoice> showFileChooser(QWidget *parent, const FileChoose
 std::optional<SoundFileChoice> QtFileDialogs::chooseSoundFile(const QString &initialDir, int filterIndex)
 {
     FileChooserRequest request;
-    request.title = QString::fromUtf8(son_file_dialog::kSoundFileTitle);
+    request.title = QString::fromUtf8(soundfile_text::kChooserTitle);
     request.directory = initialDir;
     for (const char *filter : son_file_dialog::kSoundFileFilters)
         request.filters << QString::fromUtf8(filter);
