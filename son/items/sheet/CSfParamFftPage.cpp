@@ -62,24 +62,16 @@ std::int32_t selectedRadio(const QButtonGroup *group, std::int32_t current)
     return checked >= 0 ? checked : current;
 }
 
-QLineEdit *addField(QWidget *owner, QGridLayout *grid, int row, int column, const char *label, int controlId)
+// A labelled control in row, column of grid; the label is its buddy.
+template <typename Control>
+Control *addLabelled(QWidget *owner, QGridLayout *grid, int row, int column, const char *label, int controlId)
 {
-    auto *edit = numbered(new QLineEdit(owner), controlId);
+    auto *control = numbered(new Control(owner), controlId);
     auto *caption = new QLabel(QString::fromUtf8(label), owner);
-    caption->setBuddy(edit);
+    caption->setBuddy(control);
     grid->addWidget(caption, row, column);
-    grid->addWidget(edit, row, column + 1);
-    return edit;
-}
-
-QComboBox *addList(QWidget *owner, QGridLayout *grid, int row, int column, const char *label, int controlId)
-{
-    auto *list = numbered(new QComboBox(owner), controlId);
-    auto *caption = new QLabel(QString::fromUtf8(label), owner);
-    caption->setBuddy(list);
-    grid->addWidget(caption, row, column);
-    grid->addWidget(list, row, column + 1);
-    return list;
+    grid->addWidget(control, row, column + 1);
+    return control;
 }
 
 } // namespace
@@ -106,18 +98,18 @@ CSfParamFftPage::CSfParamFftPage(int templateId, const SfFftPageValues &values, 
 
 void CSfParamFftPage::buildSpectralControls(QGridLayout *grid)
 {
-    m_lfft = addList(this, grid, 0, 0, kLfft, id::kLfft);
+    m_lfft = addLabelled<QComboBox>(this, grid, 0, 0, kLfft, id::kLfft);
     for (int power = id::kLfftFirstPower; power <= id::kLfftLastPower; ++power)
         m_lfft->addItem(sheetIntegerText(std::int32_t{1} << power));
-    m_window = addList(this, grid, 0, 2, kWindow, id::kWindow);
+    m_window = addLabelled<QComboBox>(this, grid, 0, 2, kWindow, id::kWindow);
     for (const char *name : kWindows)
         m_window->addItem(QString::fromUtf8(name));
-    m_lwdw = addField(this, grid, 1, 0, kLwdw, id::kLwdw);
-    m_shift = addField(this, grid, 1, 2, kShift, id::kShift);
-    m_floor = addField(this, grid, 2, 0, kFloor, id::kFloor);
-    m_range = addField(this, grid, 2, 2, kRange, id::kRange);
-    m_fmin = addField(this, grid, 3, 0, kFmin, id::kFmin);
-    m_fmax = addField(this, grid, 3, 2, kFmax, id::kFmax);
+    m_lwdw = addLabelled<QLineEdit>(this, grid, 1, 0, kLwdw, id::kLwdw);
+    m_shift = addLabelled<QLineEdit>(this, grid, 1, 2, kShift, id::kShift);
+    m_floor = addLabelled<QLineEdit>(this, grid, 2, 0, kFloor, id::kFloor);
+    m_range = addLabelled<QLineEdit>(this, grid, 2, 2, kRange, id::kRange);
+    m_fmin = addLabelled<QLineEdit>(this, grid, 3, 0, kFmin, id::kFmin);
+    m_fmax = addLabelled<QLineEdit>(this, grid, 3, 2, kFmax, id::kFmax);
 
     // activated: only the user's choices, not the page's own selections.
     connect(m_lfft, &QComboBox::activated, this, &CSfParamFftPage::lfftChosen);

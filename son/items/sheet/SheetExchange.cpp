@@ -13,30 +13,18 @@ constexpr int kScaleBits = 3;        // bits 0-2 name the scale
 constexpr int kAutoShift = 4;        // bit 4 is "Auto"
 constexpr double kCentsPerOctave = 1200.0;
 
-SfFftPageValues pageValuesOf(const SfSpecParams &record)
+// The settings both a store record and a page hold, under the same names.
+template <typename From, typename To>
+void copySpectralSettings(const From &from, To &to)
 {
-    SfFftPageValues page;
-    page.Lfft = record.Lfft;
-    page.Lwdw = record.Lwdw;
-    page.Shift = record.Shift;
-    page.IWin = record.IWin;
-    page.Floor = record.Floor;
-    page.Range = record.Range;
-    page.Fmin = record.Fmin;
-    page.Fmax = record.Fmax;
-    return page;
-}
-
-void putPageValues(const SfFftPageValues &page, SfSpecParams &record)
-{
-    record.Lfft = page.Lfft;
-    record.Lwdw = page.Lwdw;
-    record.Shift = page.Shift;
-    record.IWin = page.IWin;
-    record.Floor = page.Floor;
-    record.Range = page.Range;
-    record.Fmin = page.Fmin;
-    record.Fmax = page.Fmax;
+    to.Lfft = from.Lfft;
+    to.Lwdw = from.Lwdw;
+    to.Shift = from.Shift;
+    to.IWin = from.IWin;
+    to.Floor = from.Floor;
+    to.Range = from.Range;
+    to.Fmin = from.Fmin;
+    to.Fmax = from.Fmax;
 }
 
 } // namespace
@@ -69,8 +57,8 @@ std::string dataLogFileName(const std::string &path)
 SfSheetValues sheetValuesOf(const CSfParam &store)
 {
     SfSheetValues values;
-    values.son = pageValuesOf(store.sonagramRecord());
-    values.fft = pageValuesOf(store.spectrumRecord());
+    copySpectralSettings(store.sonagramRecord(), values.son);
+    copySpectralSettings(store.spectrumRecord(), values.fft);
     const SfSpectrumDisplay &display = store.spectrumDisplay();
     values.fft.levelScale = axisRadioIndex(display.YScale);
     values.fft.levelAuto = (display.YScale & kSfAxisAuto) ? 1 : 0;
@@ -91,10 +79,10 @@ SfSheetValues sheetValuesOf(const CSfParam &store)
 
 void acceptSheetValues(const SfSheetValues &values, CSfParam &store, const DataLogReopen &reopenDataLog)
 {
-    putPageValues(values.son, store.sonagramRecord());
+    copySpectralSettings(values.son, store.sonagramRecord());
     store.saveSon();
 
-    putPageValues(values.fft, store.spectrumRecord());
+    copySpectralSettings(values.fft, store.spectrumRecord());
     SfSpectrumDisplay &display = store.spectrumDisplay();
     display.YScale = axisFlags(values.fft.levelScale, values.fft.levelAuto);
     display.XScale = axisFlags(values.fft.frequencyScale, values.fft.frequencyAuto);
