@@ -17,7 +17,9 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
+class QVBoxLayout;
 
 // A check the page's texts fail: the message and the control to focus.
 struct SheetProblem {
@@ -40,8 +42,8 @@ public:
     std::optional<SheetProblem> check() const;
 
 private:
-    void buildSpectralControls(class QGridLayout *grid);
-    void buildDisplayControls(class QVBoxLayout *column);
+    void buildSpectralControls(QGridLayout *grid);
+    void buildDisplayControls(QVBoxLayout *column);
     void showValues();
     void showCutOff();
     void lfftChosen(int index);

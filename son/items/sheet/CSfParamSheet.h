@@ -20,6 +20,7 @@ public:
     // The edited values; a tab never shown keeps the values it was given.
     SfSheetValues values();
 
+    // The tab widget (owned by the sheet), for switching tabs.
     QTabWidget *tabs() const { return m_tabs; }
 
     void accept() override;
