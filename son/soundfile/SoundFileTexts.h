@@ -30,14 +30,7 @@ inline constexpr const char *kInitialDirValue = "FOInitialDir";
 inline constexpr const char *kFilterIndexValue = "FOFilterIndex";
 inline constexpr const char *kDefaultInitialDir = "./";
 inline constexpr const char *kChooserTitle = "Select Sound File";
-// Filters in Qt's form; the chooser's filter index counts them from 1.
-inline constexpr const char *kChooserFilters[] = {
-    "Wave Files (*.wav)",
-    "AIFF Files (*.aif *.aiff)",
-    "Sun/NeXT Files (*.au *.snd)",
-    "Raw Files (*.raw *.pcm)",
-    "All Files (*)",
-};
+// Its filters are in resources/son/FileDialogTexts.h.
 
 // Raw-format dialog.
 inline constexpr const char *kRawCaption = "Dialog";
