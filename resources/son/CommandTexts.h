@@ -18,6 +18,7 @@ inline constexpr CommandText kCommands[] = {
     {son_id::kFilePrintSetup, "P&rint Setup...", "Choose the printer and its options\nPrint Setup"},
     {son_id::kAppExit, "E&xit", "Quit OruxSon\nExit"},
     {son_id::kFilePrint, "&Print...\tCtrl+P", "Print the active window\nPrint"},
+    {son_id::kFilePrintDirect, "", "Print the active window without asking\nPrint"},
     {son_id::kFilePrintPreview, "Print Pre&view", "Show the printed page\nPrint Preview"},
     {son_id::kOptionsAnalysis, "&Analysis", "Analysis\nAnalysis"},
     {son_id::kOptionsPlay, "&Play", "Playoptions\nPlayoptions"},

@@ -32,6 +32,7 @@ QAction *CCommandTable::makeAction(QWidget &owner, int id, const QString &text, 
     made->setObjectName(QString::number(id));
     made->setStatusTip(prompt.section(u'\n', 0, 0));
     made->setToolTip(prompt.section(u'\n', 1, 1));
+    made->setWhatsThis(made->statusTip()); // what context help shows
     made->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(made, &QAction::triggered, &owner, [this, id] { run(id); });
     owner.addAction(made);

@@ -193,7 +193,10 @@ bool COruxSonApp::runCommand(int id)
     case son_id::kFilePrintSetup: QPageSetupDialog(&printer(), m_frame.get()).exec(); return true;
     case son_id::kAppExit: m_frame->close(); return true;
     case son_id::kAppAbout: CAboutDlg(m_frame.get()).exec(); return true;
-    case son_id::kOptionsAnalysis: m_parts.dialogs.runSheet(m_frame.get(), *m_params, m_dataLog); return true;
+    case son_id::kOptionsAnalysis:
+        m_parts.dialogs.runSheet(m_frame.get(), *m_params,
+                                 [this](const std::string &path) { return m_dataLog.open(path); });
+        return true;
     case son_id::kOptionsPlay: m_parts.dialogs.playOptions(m_frame.get(), *m_player); return true;
     case son_id::kHeadInsertSon: tree().insertSonagram(tree().currentHead()); return true;
     case son_id::kHeadInsertFft: tree().insertSpectrum(tree().currentHead()); return true;

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QWidget;
-class CDataLog;
 class CSfParam;
 class CSfPlay;
 
@@ -24,10 +24,14 @@ struct TaskRegion {
     std::int32_t length = -1;   // end - start
 };
 
+// Reopens the program's data log at path (UTF-8); false when it stays closed.
+using DataLogReopen = std::function<bool(const std::string &path)>;
+
 struct ShellDialogHooks {
     // Shows the parameter sheet filled from store; on OK writes the store
-    // and the profile and reopens dataLog on the new path. 1 when accepted.
-    std::function<int(QWidget *parent, CSfParam &store, CDataLog &dataLog)> runSheet;
+    // and the profile, calling reopenDataLog with the new data-log path
+    // before it saves "General". 1 when accepted.
+    std::function<int(QWidget *parent, CSfParam &store, const DataLogReopen &reopenDataLog)> runSheet;
     // Shows the play options of player; on OK sets and saves its settings.
     std::function<void(QWidget *parent, CSfPlay &player)> playOptions;
     // Shows region; on OK its start and end hold the accepted frames and

@@ -3,13 +3,13 @@
 // box and the help page.
 #include "CBaseDlgBar.h"
 #include "CCommandTable.h"
-#include "CDataLog.h"
 #include "CHelpWindow.h"
 #include "CMainFrame.h"
 #include "CProjectBar.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
 #include "CSfParam.h"
+#include "ChildFrame.h"
 #include "ShellFixture.h"
 #include "resources/son/CommandIds.h"
 
@@ -103,16 +103,15 @@ TEST_F(ShellCommands, EnablingFollowsTheHandlers)
 }
 
 // The other subsystems' dialogs run through their hooks, with the store,
-// the data log and the player.
+// a way to reopen the data log, and the player.
 TEST_F(ShellCommands, DialogHooksGetTheirObjects)
 {
     CSfParam *sheetStore = nullptr;
-    CDataLog *sheetLog = nullptr;
+    const std::string newLog = std::string(std::getenv("TMPDIR")) + "/sheet-log.txt";
     int playOptions = 0;
-    hooks.runSheet = [&](QWidget *, CSfParam &store, CDataLog &log) {
+    hooks.runSheet = [&](QWidget *, CSfParam &store, const DataLogReopen &reopenDataLog) {
         sheetStore = &store;
-        sheetLog = &log;
-        return 1;
+        return reopenDataLog(newLog) ? 1 : 0;
     };
     hooks.playOptions = [&](QWidget *, CSfPlay &) { ++playOptions; };
     ASSERT_TRUE(start());
@@ -120,7 +119,7 @@ TEST_F(ShellCommands, DialogHooksGetTheirObjects)
     ASSERT_TRUE(analysis->isEnabled());
     analysis->trigger();
     EXPECT_EQ(sheetStore, &app->params());
-    EXPECT_EQ(sheetLog, &app->dataLog());
+    EXPECT_EQ(app->dataLog().path(), newLog);
     frame().commands().action(kOptionsPlay)->trigger();
     EXPECT_EQ(playOptions, 1);
 }
@@ -137,9 +136,8 @@ TEST_F(ShellCommands, HeadTaskFillsAndReadsTheRegion)
         return true;
     };
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("task.wav", 44100));
+    CSfHead *head = openWithRegion("task.wav", 100, 400);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 100, 400);
     ASSERT_EQ(tree().insertWaveform(head), 1);
     frame().commands().run(kHeadTask);
     EXPECT_EQ(shown.sr, 44100.0f);
@@ -152,6 +150,26 @@ TEST_F(ShellCommands, HeadTaskFillsAndReadsTheRegion)
     EXPECT_EQ(head->record().task.end, 3000);
     EXPECT_EQ(tree().currentItem(), tree().topLevelItem(0));
     EXPECT_EQ(QApplication::focusWidget(), frame().headPort()->headWindow());
+}
+
+// F6 and Shift+F6 move between the panes of a split window, whose top pane
+// takes four fifths of the height.
+TEST_F(ShellCommands, F6MovesBetweenPanes)
+{
+    ASSERT_TRUE(start());
+    CSfHead *head = openWithRegion("panes.wav", 0, 4410);
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(tree().insertSonagram(head), 1);
+    orux::ChildFrame *window = activeFrame();
+    const QList<orux::View *> panes = window->views();
+    ASSERT_EQ(panes.size(), 2);
+    EXPECT_EQ(window->activeView(), panes[0]);
+    EXPECT_NEAR(double(panes[0]->height()) / (panes[0]->height() + panes[1]->height()), 0.8, 0.05);
+    panes[0]->setFocus();
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->activeView(), panes[1]);
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(window->activeView(), panes[0]);
 }
 
 // "&Head" and "&Project" in the View menu hide and show the bars, checked

@@ -27,9 +27,8 @@ constexpr const char *kNoTask = "You have to define a task!";
 TEST_F(ShellInsert, OpensATitledWindowBelowTheFile)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("insert.wav", 44100));
+    CSfHead *head = openWithRegion("insert.wav", 4410, 22050);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 4410, 22050);
     QTreeWidgetItem *root = tree().topLevelItem(0);
 
     ASSERT_EQ(frame().sendInsertMessage(son_id::kInsertSonMessage, head), 0);
@@ -58,9 +57,8 @@ TEST_F(ShellInsert, OpensATitledWindowBelowTheFile)
 TEST_F(ShellInsert, AnchorsFollowTheKind)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("anchor.wav", 44100));
+    CSfHead *head = openWithRegion("anchor.wav", 0, 8820);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 0, 8820);
     QTreeWidgetItem *root = tree().topLevelItem(0);
     ASSERT_EQ(tree().insertWaveform(head), 1);
     QTreeWidgetItem *waveNode = root->child(0);
@@ -87,9 +85,8 @@ TEST_F(ShellInsert, AnchorsFollowTheKind)
 TEST_F(ShellInsert, RefusesEmptyTasks)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("refuse.wav", 44100));
+    CSfHead *head = openWithRegion("refuse.wav", 1000, 1000);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 1000, 1000);
     QTreeWidgetItem *root = tree().topLevelItem(0);
 
     EXPECT_EQ(tree().insertSonagram(head), 0);
@@ -132,9 +129,8 @@ TEST_F(ShellInsert, HeadCommandsNeedACurrentFile)
     ASSERT_TRUE(start());
     QAction *insertWav = frame().commands().action(son_id::kHeadInsertWav);
     EXPECT_FALSE(insertWav->isEnabled());
-    CSfHead *head = openFile(makeWave("head.wav", 44100));
+    CSfHead *head = openWithRegion("head.wav", 100, 900);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 100, 900);
     EXPECT_TRUE(insertWav->isEnabled());
     insertWav->trigger();
     ASSERT_EQ(tree().topLevelItem(0)->childCount(), 1);

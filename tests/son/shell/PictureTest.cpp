@@ -86,9 +86,8 @@ TEST(BmpFile, LayoutAndPixelsForEachDepth)
 TEST_F(ShellPicture, CtrlBSavesTheViewAsBmp)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("picture.wav", 44100));
+    CSfHead *head = openWithRegion("picture.wav", 0, 4410);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 0, 4410);
     ASSERT_EQ(tree().insertWaveform(head), 1);
     QWidget *view = activeFrame()->activeView();
     view->setFocus();
@@ -133,9 +132,8 @@ TEST_F(ShellPicture, SaveToAFolderThatIsMissingWritesNothing)
 TEST_F(ShellPicture, CtrlCCopiesTheViewToTheClipboard)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("clip.wav", 44100));
+    CSfHead *head = openWithRegion("clip.wav", 0, 4410);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 0, 4410);
     ASSERT_EQ(tree().insertSonagram(head), 1);
     QWidget *view = activeFrame()->activeView();
     view->setFocus();

@@ -29,9 +29,8 @@ bool taskIsZero(const CSfHead &head)
 TEST_F(ShellRemove, DeletingTheOnlyChildClearsTheTask)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("only.wav", 44100));
+    CSfHead *head = openWithRegion("only.wav", 100, 5000);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 100, 5000, 0);
     head->record().task.left = 30;
     head->record().task.right = 90;
     ASSERT_EQ(tree().insertSonagram(head), 1);
@@ -51,9 +50,8 @@ TEST_F(ShellRemove, DeletingTheOnlyChildClearsTheTask)
 TEST_F(ShellRemove, DeletingOneOfTwoChildrenKeepsTheTask)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("two.wav", 44100));
+    CSfHead *head = openWithRegion("two.wav", 100, 5000);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 100, 5000);
     ASSERT_EQ(tree().insertSonagram(head), 1);
     ASSERT_EQ(tree().insertWaveform(head), 1);
     QTreeWidgetItem *root = tree().topLevelItem(0);
@@ -111,9 +109,8 @@ TEST_F(ShellRemove, DeletingTheLastFileEmptiesEverything)
 TEST_F(ShellRemove, ClosingAWindowRemovesItsSubtree)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("close.wav", 44100));
+    CSfHead *head = openWithRegion("close.wav", 0, 8820);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 0, 8820);
     ASSERT_EQ(tree().insertWaveform(head), 1);
     QTreeWidgetItem *root = tree().topLevelItem(0);
     CSfBase *wave = CProjectTree::itemOf(root->child(0));
@@ -133,9 +130,8 @@ TEST_F(ShellRemove, ClosingAWindowRemovesItsSubtree)
 TEST_F(ShellRemove, ItemOfAClosingWindowLivesUntilTheWindowGoes)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("closing.wav", 44100));
+    CSfHead *head = openWithRegion("closing.wav", 0, 8820);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 0, 8820);
     ASSERT_EQ(tree().insertSonagram(head), 1);
     orux::ChildFrame *window = activeFrame();
     CSfBase *son = CProjectTree::itemOf(tree().topLevelItem(0)->child(0));

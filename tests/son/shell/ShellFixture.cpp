@@ -78,6 +78,15 @@ void ShellFixture::selectRegion(CSfHead &head, int start, int end, int channel)
     head.record().task.channel = channel;
 }
 
+CSfHead *ShellFixture::openWithRegion(const std::string &name, int start, int end)
+{
+    constexpr int kOneSecond = 44100;
+    CSfHead *head = openFile(makeWave(name, kOneSecond));
+    if (head)
+        selectRegion(*head, start, end);
+    return head;
+}
+
 orux::ChildFrame *ShellFixture::activeFrame() const { return frame().activeFrame(); }
 
 int ShellFixture::windowCount() const { return int(frame().mdiArea().subWindowList().size()); }

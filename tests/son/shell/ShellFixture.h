@@ -43,6 +43,8 @@ protected:
     CSfHead *openFile(const QString &path);
     // Sets the file's head selection.
     static void selectRegion(CSfHead &head, int start, int end, int channel = 0);
+    // Opens a new one-second file and selects start ... end of it.
+    CSfHead *openWithRegion(const std::string &name, int start, int end);
 
     // The analysis window the commands go to; null when none.
     orux::ChildFrame *activeFrame() const;

@@ -83,9 +83,8 @@ TEST_F(ShellTreeKeys, KeysWithoutAFileDoNothing)
 TEST_F(ShellTreeKeys, ClickThenFocusActivatesTheSelectedWindow)
 {
     ASSERT_TRUE(start());
-    CSfHead *head = openFile(makeWave("focus.wav", 44100));
+    CSfHead *head = openWithRegion("focus.wav", 0, 4410);
     ASSERT_NE(head, nullptr);
-    selectRegion(*head, 0, 4410);
     QTreeWidgetItem *root = tree().topLevelItem(0);
     ASSERT_EQ(tree().insertWaveform(head), 1);
     orux::ChildFrame *first = activeFrame();
