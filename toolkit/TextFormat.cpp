@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <locale.h>
 
 namespace {
@@ -45,4 +46,10 @@ std::string formatC(const char *format, ...)
     }
     va_end(args);
     return text;
+}
+
+double parseDoubleC(const char *text)
+{
+    const CLocaleScope cLocale;
+    return std::strtod(text, nullptr);
 }

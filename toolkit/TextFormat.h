@@ -9,4 +9,8 @@
 // which would turn "%g" of 0.5 into "0,5"). Any thread.
 std::string formatC(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// Reads a number like strtod, with "." as decimal point whatever the
+// application's locale, so typed times mean the same everywhere. Any thread.
+double parseDoubleC(const char *text);
+
 #endif

@@ -1,4 +1,5 @@
 // sfTimeToFrames: typed times read back into frames.
+#include "TextFormat.h"
 #include "TimeNotation.h"
 
 #include <climits>
@@ -27,9 +28,9 @@ double unitFrames(const std::string &number, char unit, float sr)
 {
     double frames = 0.0;
     switch (unit) {
-    case 'H': case 'h': frames = std::trunc(std::strtod(number.c_str(), nullptr) * sr * 3600.0); break;
-    case 'M': case 'm': frames = std::trunc(std::strtod(number.c_str(), nullptr) * sr * 60.0); break;
-    case 'S': case 's': frames = std::trunc(std::strtod(number.c_str(), nullptr) * sr); break;
+    case 'H': case 'h': frames = std::trunc(parseDoubleC(number.c_str()) * sr * 3600.0); break;
+    case 'M': case 'm': frames = std::trunc(parseDoubleC(number.c_str()) * sr * 60.0); break;
+    case 'S': case 's': frames = std::trunc(parseDoubleC(number.c_str()) * sr); break;
     default: frames = static_cast<double>(std::strtoll(number.c_str(), nullptr, 10)); break;
     }
     // "nan" and "inf" parse as numbers; they add nothing.

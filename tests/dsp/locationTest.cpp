@@ -1,6 +1,7 @@
 // getloc: location texts as frame ranges.
 #include "OruxDsp.h"
 
+#include "CommaLocale.h"
 #include "TempFile.h"
 
 #include <gtest/gtest.h>
@@ -123,19 +124,11 @@ TEST_F(GetLoc, SaturatesAtThe32BitRange)
 // separator is a comma, yet location texts keep the point.
 TEST_F(GetLoc, ReadsDecimalPointsUnderACommaLocale)
 {
-    const char *tmp = std::getenv("TMPDIR");
-    const std::string dir = std::string(tmp != nullptr ? tmp : "/tmp") + "/locales";
-    const std::string build = "mkdir -p " + dir + " && localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
-    if (std::system(build.c_str()) != 0)
+    const CommaLocale comma;
+    if (!comma.active())
         GTEST_SKIP() << "cannot build a de_DE locale (Debian package locales)";
-    ::setenv("LOCPATH", dir.c_str(), 1);
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "de_DE locale not loadable";
     EXPECT_EQ(std::strtod("0,5", nullptr), 0.5) << "the comma locale is in force";
     check({"1m30.5s", 4344000, 4344000, 0, "decimal point under a comma locale"});
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    ::unsetenv("LOCPATH");
 }
 
 TEST(GetLocFrames, UsesTheDataOffsetAndFrameSize)

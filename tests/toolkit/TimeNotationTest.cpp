@@ -1,5 +1,7 @@
 #include "toolkit/TimeNotation.h"
 
+#include "CommaLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -85,6 +87,16 @@ TEST(TimeNotation, TypedTimesToFrames)
     };
     for (const auto &row : rows)
         EXPECT_EQ(sfTimeToFrames(row.text, 44100.0f), row.expected) << row.why;
+}
+
+// Programs adopt the user's locale; a typed "1.5s" must not lose its
+// decimals where the separator is a comma.
+TEST(TimeToFrames, ReadsDecimalPointsUnderACommaLocale)
+{
+    const CommaLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "cannot build a de_DE locale (Debian package locales)";
+    EXPECT_EQ(sfTimeToFrames("1.5s", 44100.0f), 66150);
 }
 
 } // namespace
