@@ -47,7 +47,7 @@ inline constexpr const char *kRecentEntry = "File%1";
 
 // Project bar (dialog 136) and head bar (dialog 134) in dialog units, and the
 // height of the information text (edit 1003) in text lines.
-inline constexpr int kProjectBarWidthDlu = 150;
+inline constexpr int kProjectBarWidthDlu = 170;
 inline constexpr int kProjectBarHeightDlu = 250;
 inline constexpr int kInfoTextLines = 6;
 inline constexpr int kHeadBarWidthDlu = 476;

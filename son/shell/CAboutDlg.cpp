@@ -12,7 +12,7 @@ namespace {
 constexpr int kIconSize = 32; // pixels
 }
 
-CAboutDlg::CAboutDlg(QWidget *parent) : CBaseDialog(son_id::kAboutDialog, parent)
+CAboutDlg::CAboutDlg(QWidget *parent) : BaseDialog(son_id::kAboutDialog, parent)
 {
     using namespace son_shell_text;
     setWindowTitle(QString::fromUtf8(kAboutCaption));

@@ -2,9 +2,9 @@
 // version line, the maker's lines and OK. UI thread only.
 #pragma once
 
-#include "CBaseDialog.h"
+#include "BaseDialog.h"
 
-class CAboutDlg : public CBaseDialog {
+class CAboutDlg : public orux::BaseDialog {
 public:
     explicit CAboutDlg(QWidget *parent = nullptr);
 };

@@ -10,6 +10,7 @@
 #include "CSfPlay.h"
 #include "PlaceholderHead.h"
 #include "Profile.h"
+#include "ShellIcons.h"
 #include "ShellCommandLine.h"
 #include "WindowPicture.h"
 #include "resources/son/CommandIds.h"
@@ -61,6 +62,7 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
 {
     m_started = true;
     QApplication::setApplicationName(QString::fromUtf8(son_shell_text::kAppName));
+    QApplication::setWindowIcon(appIcon());
     m_recentFiles.load();
     m_templates = m_parts.templates(*this);
 

@@ -43,6 +43,7 @@ ShellMenus::ShellMenus(QMainWindow &frame, CCommandTable &commands, QMdiArea &ar
     auto *methods = new QActionGroup(&m_frame);
     methods->addAction(m_commands.action(son_id::kHeadMethodWav));
     methods->addAction(m_commands.action(son_id::kHeadMethodRms));
+    // Starts from "open" so that the first call really puts bar 128 up.
     m_documentOpen = true;
     showMenuBarFor(false);
 }

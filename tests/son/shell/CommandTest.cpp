@@ -198,13 +198,19 @@ TEST_F(ShellCommands, AboutBoxShowsNameAndVersion)
     ASSERT_TRUE(start());
     QStringList texts;
     QString title;
+    QString name;
+    bool hasIcon = false;
     onNextDialog([&](QDialog &dialog) {
         title = dialog.windowTitle();
+        name = dialog.objectName();
+        hasIcon = !dialog.windowIcon().isNull();
         for (const QLabel *label : dialog.findChildren<QLabel *>())
             texts.append(label->text());
     });
     frame().commands().action(kAppAbout)->trigger();
     EXPECT_EQ(title, "About OruxSon");
+    EXPECT_EQ(name, "100");
+    EXPECT_TRUE(hasIcon);
     EXPECT_TRUE(texts.contains("OruxSon Version 1.1.25"));
 }
 
