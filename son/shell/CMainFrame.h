@@ -19,7 +19,6 @@ class CHelpWindow;
 class COruxSonApp;
 class CProjectBar;
 class CSfBase;
-class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;

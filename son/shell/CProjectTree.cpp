@@ -12,7 +12,6 @@
 #include "resources/son/CommandIds.h"
 #include "resources/son/ShellImages.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
 

@@ -17,8 +17,6 @@ class QAction;
 class QMainWindow;
 class QMdiArea;
 class QMenu;
-class QMenuBar;
-class QWidget;
 
 class ShellMenus {
 public:
