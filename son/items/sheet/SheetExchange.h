@@ -11,8 +11,10 @@
 class CSfParam;
 
 // Told the data log's new path (".txt" rule applied) after OK, before the
-// "General" section is saved; the application reopens its log there.
-using DataLogReopen = std::function<void(const std::string &path)>;
+// "General" section is saved; the application reopens its log there and
+// answers whether it is open (the sheet goes on either way). The same type
+// as the shell's hook, so both headers can meet in one file.
+using DataLogReopen = std::function<bool(const std::string &path)>;
 
 // The store as the sheet shows it: cents 0, radios and Auto checks from the
 // axis flag words.

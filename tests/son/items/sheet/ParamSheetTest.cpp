@@ -44,6 +44,7 @@ protected:
         return runParameterSheet(nullptr, *store, [this](const std::string &path) {
             reopened.push_back(path);
             fileWhenReopened = profileString("General", "DataLogFile", "");
+            return true;
         });
     }
 
