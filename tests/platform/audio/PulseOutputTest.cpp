@@ -76,21 +76,12 @@ std::uint64_t position(AudioOutput &output)
 
 class PulseOutputTest : public ::testing::Test {
 protected:
-    // Records the sink's monitor until the server delivers samples, so that
-    // nothing played afterwards can fall before the recording's start.
+    // Records the sink's monitor from before anything is played.
     void startRecording()
     {
         recorder = std::make_unique<Recorder>(backend, kDefaultDevice, kCd);
         ASSERT_EQ(recorder->error(), AudioError::None);
-        ASSERT_TRUE(recorder->waitForSamples(8192, 10s)) << "the monitor delivers nothing";
-    }
-
-    // Records another seconds seconds, then stops and returns everything.
-    std::vector<std::int16_t> finishRecording(double seconds)
-    {
-        const auto more = static_cast<std::size_t>(seconds * kCd.rate * kCd.channels);
-        EXPECT_TRUE(recorder->waitForSamples(recorder->recorded() + more, 10s));
-        return recorder->stop();
+        ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor delivers nothing";
     }
 
     PulseBackend backend;
@@ -114,7 +105,8 @@ TEST_F(PulseOutputTest, MonitorGivesBackEverySampleInOrder)
     // Done means heard: closing at once must not cut the tail off.
     ASSERT_EQ(output->close(), AudioError::None);
     EXPECT_EQ(log.entries().back().event, AudioEvent::Closed);
-    const std::vector<std::int16_t> capture = finishRecording(0.3);
+    EXPECT_TRUE(recorder->recordFor(0.3));
+    const std::vector<std::int16_t> capture = recorder->stop();
 
     const std::size_t head = findHead(capture, played);
     ASSERT_NE(head, kNotFound) << "the first samples were not heard";
@@ -142,7 +134,8 @@ TEST_F(PulseOutputTest, ResetStopsAtOnceHandsBackEveryBlockAndPlaysOn)
     ASSERT_EQ(output->reset(), AudioError::None);
     EXPECT_EQ(log.doneBlocks(), addresses(blocks)) << "reset must hand every block back before it returns";
     EXPECT_EQ(position(*output), 0u);
-    const std::vector<std::int16_t> capture = finishRecording(0.5);
+    EXPECT_TRUE(recorder->recordFor(0.5));
+    const std::vector<std::int16_t> capture = recorder->stop();
 
     const std::size_t head = findHead(capture, played);
     ASSERT_NE(head, kNotFound);

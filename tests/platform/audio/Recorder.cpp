@@ -8,7 +8,8 @@ constexpr std::size_t kBlockFrames = 2048;
 } // namespace
 
 Recorder::Recorder(AudioBackend &backend, int device, const PcmFormat &format)
-    : m_buffers(kBlocks, std::vector<std::int16_t>(kBlockFrames * format.channels)), m_blocks(kBlocks)
+    : m_samplesPerSecond(std::size_t(format.rate) * format.channels)
+    , m_buffers(kBlocks, std::vector<std::int16_t>(kBlockFrames * format.channels)), m_blocks(kBlocks)
 {
     m_error = backend.openInput(device, format, m_log, m_input);
     for (std::size_t i = 0; i < kBlocks && m_error == AudioError::None; ++i) {
@@ -37,6 +38,17 @@ bool Recorder::waitForSamples(std::size_t samples, std::chrono::milliseconds tim
 {
     std::unique_lock lock(m_mutex);
     return m_grown.wait_for(lock, timeout, [&] { return m_samples.size() >= samples; });
+}
+
+bool Recorder::waitUntilFlowing() const
+{
+    return waitForSamples(8192, std::chrono::seconds(10));
+}
+
+bool Recorder::recordFor(double seconds) const
+{
+    const auto more = static_cast<std::size_t>(seconds * double(m_samplesPerSecond));
+    return waitForSamples(recorded() + more, std::chrono::seconds(10));
 }
 
 std::vector<std::int16_t> Recorder::stop()

@@ -31,12 +31,19 @@ public:
     std::size_t recorded() const;
     // Waits until at least samples samples have been recorded; false on timeout.
     bool waitForSamples(std::size_t samples, std::chrono::milliseconds timeout) const;
+    // Waits until the device delivers samples, so that nothing played
+    // afterwards can fall before the recording's start; false on timeout.
+    bool waitUntilFlowing() const;
     // Closes the device and returns everything recorded in whole blocks.
     std::vector<std::int16_t> stop();
+    // Waits until seconds more have been recorded (the tail of what was
+    // played); false on timeout.
+    bool recordFor(double seconds) const;
 
 private:
     void run();
 
+    std::size_t m_samplesPerSecond = 0;
     EventLog m_log;
     std::unique_ptr<AudioInput> m_input;
     AudioError m_error = AudioError::None;

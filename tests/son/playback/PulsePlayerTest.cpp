@@ -71,21 +71,12 @@ protected:
         ConfigHome::TearDown();
     }
 
-    // Records the sink's monitor until samples flow, so that nothing played
-    // afterwards can fall before the recording's start.
+    // Records the sink's monitor from before anything is played.
     void startRecording()
     {
         recorder = std::make_unique<Recorder>(defaultBackend(), kDefaultDevice, kCd);
         ASSERT_EQ(recorder->error(), AudioError::None);
-        ASSERT_TRUE(recorder->waitForSamples(8192, 10s)) << "the monitor delivers nothing";
-    }
-
-    // Records another seconds seconds, then stops and returns everything.
-    std::vector<std::int16_t> finishRecording(double seconds)
-    {
-        const auto more = static_cast<std::size_t>(seconds * kCd.rate * kCd.channels);
-        EXPECT_TRUE(recorder->waitForSamples(recorder->recorded() + more, 10s));
-        return recorder->stop();
+        ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor delivers nothing";
     }
 
     PlayMessages log;
@@ -102,7 +93,8 @@ TEST_F(PulsePlayerTest, TheMonitorHearsTheRegionSampleForSample)
     ASSERT_NO_FATAL_FAILURE(startRecording());
     ASSERT_EQ(player->play(sound.record(), first, last, &window, nullptr, false), 1);
     ASSERT_TRUE(deliverUntil([&] { return received(log, PlayCode::Closed); }, 20s)) << "the playback does not end";
-    const std::vector<std::int16_t> capture = finishRecording(0.3);
+    EXPECT_TRUE(recorder->recordFor(0.3));
+    const std::vector<std::int16_t> capture = recorder->stop();
 
     const std::vector<std::int16_t> played = samplesOf(sound.region(first, last));
     const std::size_t head = findHead(capture, played);
@@ -122,7 +114,8 @@ TEST_F(PulsePlayerTest, StopSilencesWithin50Milliseconds)
     ASSERT_TRUE(deliverUntil([&] { return !log.empty() && log.back().position.time >= 0.5; }, 20s));
     const double heardAtStop = log.back().position.time;
     player->stop();
-    const std::vector<std::int16_t> capture = finishRecording(0.3);
+    EXPECT_TRUE(recorder->recordFor(0.3));
+    const std::vector<std::int16_t> capture = recorder->stop();
 
     const std::vector<std::int16_t> played = samplesOf(sound.region(0, 3 * kCd.rate));
     const std::size_t head = findHead(capture, played);
