@@ -71,9 +71,9 @@ void PulseDevice::finishAll()
 
 AudioError PulseDevice::newStream(const char *name)
 {
-    const pa_sample_spec spec = pulseSampleSpec(m_format);
+    const pa_sample_spec sampleSpec = pulseSampleSpec(m_format);
     const pa_channel_map map = pulseChannelMap(m_format);
-    m_stream = pa_stream_new(m_connection->context(), name, &spec, &map);
+    m_stream = pa_stream_new(m_connection->context(), name, &sampleSpec, &map);
     if (!m_stream)
         return fromPulseError(pa_context_errno(m_connection->context()));
     pa_stream_set_state_callback(m_stream, streamStateChanged, this);

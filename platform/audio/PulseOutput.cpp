@@ -69,8 +69,8 @@ AudioError PulseOutput::position(std::uint64_t &frames)
     if (m_stream && m_timingStamp.tv_sec != 0) {
         // The sink plays on in real time since the last update, at most up
         // to what it has been given.
-        const pa_sample_spec *spec = pa_stream_get_sample_spec(m_stream);
-        const std::uint64_t since = pa_usec_to_bytes(pa_timeval_age(&m_timingStamp), spec);
+        const pa_sample_spec *sampleSpec = pa_stream_get_sample_spec(m_stream);
+        const std::uint64_t since = pa_usec_to_bytes(pa_timeval_age(&m_timingStamp), sampleSpec);
         const std::uint64_t limit = m_playing ? m_written : m_readIndex;
         heard = std::max(heard, std::min(m_heard + since, limit));
     }
@@ -85,10 +85,10 @@ AudioError PulseOutput::connectStream()
     if (error != AudioError::None)
         return error;
     pa_stream_set_write_callback(m_stream, streamWritable, this);
-    const pa_sample_spec *spec = pa_stream_get_sample_spec(m_stream);
+    const pa_sample_spec *sampleSpec = pa_stream_get_sample_spec(m_stream);
     pa_buffer_attr attr = serverChosenAttr();
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUsec, spec));
-    attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(spec));
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kLatencyUsec, sampleSpec));
+    attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(sampleSpec));
     error = awaitConnection(pa_stream_connect_playback(m_stream, m_device.empty() ? nullptr : m_device.c_str(), &attr,
                                                        PA_STREAM_ADJUST_LATENCY, nullptr, nullptr));
     if (error != AudioError::None)

@@ -6,16 +6,16 @@ namespace orux::audio {
 
 pa_sample_spec pulseSampleSpec(const PcmFormat &format)
 {
-    pa_sample_spec spec{};
+    pa_sample_spec sampleSpec{};
     switch (format.bitsPerSample) {
-    case 8: spec.format = PA_SAMPLE_U8; break;
-    case 24: spec.format = PA_SAMPLE_S24LE; break;
-    case 32: spec.format = PA_SAMPLE_S32LE; break;
-    default: spec.format = PA_SAMPLE_S16LE; break;
+    case 8: sampleSpec.format = PA_SAMPLE_U8; break;
+    case 24: sampleSpec.format = PA_SAMPLE_S24LE; break;
+    case 32: sampleSpec.format = PA_SAMPLE_S32LE; break;
+    default: sampleSpec.format = PA_SAMPLE_S16LE; break;
     }
-    spec.rate = format.rate;
-    spec.channels = static_cast<std::uint8_t>(format.channels);
-    return spec;
+    sampleSpec.rate = format.rate;
+    sampleSpec.channels = static_cast<std::uint8_t>(format.channels);
+    return sampleSpec;
 }
 
 pa_channel_map pulseChannelMap(const PcmFormat &format)

@@ -1,6 +1,6 @@
 #include "toolkit/RadixTwoFft.h"
 #include "toolkit/PeakSearch.h"
-#include "toolkit/SpectrumAverage.h"
+#include "toolkit/AverageOfSpectra.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST(PeakSearch, Log2IsTheHighestSetBit)
         EXPECT_EQ(sfLog2(row.n), row.expected) << row.n;
 }
 
-TEST(SpectrumAverage, ZeroAccumulateScaleGivesTheMean)
+TEST(AverageOfSpectra, ZeroAccumulateScaleGivesTheMean)
 {
     const std::vector<float> a = {1, 2, 3};
     const std::vector<float> b = {3, 4, -3};

@@ -33,9 +33,9 @@ QButtonGroup *addRadios(QWidget *owner, QHBoxLayout *row, std::initializer_list<
 {
     auto *group = new QButtonGroup(owner);
     int index = 0;
-    for (const RadioSpec &spec : radios) {
-        auto *radio = numbered(new QRadioButton(QString::fromUtf8(spec.text), owner), spec.id);
-        radio->setEnabled(spec.enabled);
+    for (const RadioSpec &entry : radios) {
+        auto *radio = numbered(new QRadioButton(QString::fromUtf8(entry.text), owner), entry.id);
+        radio->setEnabled(entry.enabled);
         group->addButton(radio, index++);
         row->addWidget(radio);
     }

@@ -1,4 +1,4 @@
-#include "SpectrumAverage.h"
+#include "AverageOfSpectra.h"
 
 void sfZero(float *v, int n)
 {

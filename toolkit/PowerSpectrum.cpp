@@ -1,4 +1,4 @@
-#include "SpectrumEngine.h"
+#include "PowerSpectrum.h"
 
 #include "RadixTwoFft.h"
 #include "OruxFft.h"

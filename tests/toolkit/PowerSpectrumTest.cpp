@@ -1,5 +1,5 @@
 #include "toolkit/RadixTwoFft.h"
-#include "toolkit/SpectrumEngine.h"
+#include "toolkit/PowerSpectrum.h"
 
 #include <gtest/gtest.h>
 
