@@ -1,0 +1,12 @@
+// The document of a spectrum window: its CSfFft item. UI thread only.
+#pragma once
+
+#include "CBaseDoc.h"
+#include "CSfFft.h"
+
+class CFftDoc : public CBaseDoc {
+public:
+    explicit CFftDoc(CProjectTree &tree) : CBaseDoc(tree, AnalysisKind::Spectrum) {}
+
+    CSfFft *spectrum() const { return static_cast<CSfFft *>(item()); }
+};

@@ -1,0 +1,74 @@
+// The base of the views that measure in time (sonagram and waveform): the
+// time cursor and block over the item's task region, moved by the mouse and
+// by the subclass's keys, drawn inverted over the plot from the stored state;
+// the task command on the block, and the cursor following playback. UI
+// thread only.
+#pragma once
+
+#include "CBaseScrollView.h"
+#include "TimeCursor.h"
+
+struct SfSpan;
+
+class CTimeCursorView : public CBaseScrollView {
+public:
+    CTimeCursorView(COruxSonApp &app, orux::Document &document);
+
+    // The cursor state and block edges as they stand (window pixels).
+    const TimeCursor &cursor() const { return m_cursor; }
+    BlockEdges blockEdges() const { return m_edges; }
+
+    bool commandState(int id, orux::CommandState &state) override;
+    bool runCommand(int id) override;
+
+protected:
+    // The item's task region; null when the view shows nothing.
+    virtual const SfSpan *taskSpan() const = 0;
+    // Frames per second of the item's sound file (> 0 when taskSpan is set).
+    virtual double sampleRate() const = 0;
+    // Writes the cursor state back into the item.
+    virtual void storeCursor(const TimeCursor &cursor) = 0;
+    // The status text after an action.
+    virtual QString statusText() const = 0;
+    // Draws background, data and axes; the cursor and block go on top.
+    virtual void drawContent(QPainter &painter, const QRect &plot) = 0;
+    // The pixel a button press lands on (the waveform snaps to its points).
+    virtual int snapPress(int x) { return x; }
+    // The sonagram takes the focus on a press and moves the active edge on
+    // release; the waveform does neither.
+    virtual bool takesFocusOnPress() const { return false; }
+    virtual bool releaseMovesEdge() const { return false; }
+
+    // True when the view has an item with a region to measure on.
+    bool hasRegion() const;
+    TimeAxis timeAxis() const;
+    TimeCursor &cursorState() { return m_cursor; }
+    BlockEdges &edges() { return m_edges; }
+    // The cursor start state: block and cursor at the region's start, the
+    // channel from the head selection, the cursor visible.
+    void resetCursor(std::int32_t headChannel);
+    // Ends an action: settles the state, stores it, shows the status text
+    // and repaints the cursor and block as they now stand.
+    void finishAction();
+    // Stores the state and shows the status without settling it.
+    void publish();
+
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void runTask();
+    // A repaint that is no action's: edges and cursor pixel from the frames,
+    // then the frames again from the pixels.
+    void syncFromFrames();
+    void drawCursorAndBlock(QPainter &painter, const QRect &plot) const;
+
+    TimeCursor m_cursor;
+    BlockEdges m_edges;
+    // Set by actions: the next repaint shows the edges as the action left
+    // them instead of recomputing them from the frames.
+    bool m_keepEdges = false;
+};

@@ -1,0 +1,12 @@
+// The document of a waveform window: its CSfWav item. UI thread only.
+#pragma once
+
+#include "CBaseDoc.h"
+#include "CSfWav.h"
+
+class CWavDoc : public CBaseDoc {
+public:
+    explicit CWavDoc(CProjectTree &tree) : CBaseDoc(tree, AnalysisKind::Waveform) {}
+
+    CSfWav *waveform() const { return static_cast<CSfWav *>(item()); }
+};
