@@ -1,5 +1,6 @@
 // OruxSon: the analysis program. Everything it does lives in the son_*
 // libraries; the parts not given here fall back to the shell's own.
+#include "AnalysisViews.h"
 #include "COruxSonApp.h"
 #include "DialogHooks.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     {
         AppParts parts;
         parts.dialogs = programDialogs();
+        installAnalysisViews(parts);
         COruxSonApp app(std::move(parts));
         if (app.initInstance(QApplication::arguments().mid(1)))
             result = QApplication::exec();

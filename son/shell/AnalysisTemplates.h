@@ -33,8 +33,3 @@ struct AnalysisTemplates {
 // Makes the three templates for app, in the order sonagram, spectrum,
 // waveform. Their documents take their items from app.tree()'s pending slots.
 using AnalysisTemplatesFactory = std::function<AnalysisTemplates(COruxSonApp &app)>;
-
-// Windows that open, title, activate and close like analysis windows but
-// show only their item's label: sonagram and spectrum frames split in two
-// panes, waveform frames with one.
-AnalysisTemplates placeholderTemplates(COruxSonApp &app);

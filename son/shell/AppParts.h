@@ -1,8 +1,9 @@
 // The parts of the analysis program that are made outside the shell and
 // handed to the application object: the analysis windows' templates, the
-// head window, the dialogs of other subsystems and the file choosers. Each
-// empty part falls back to the shell's own (placeholder windows, Qt
-// choosers) or, for a dialog hook, leaves its command disabled.
+// head window, the dialogs of other subsystems and the file choosers. The
+// program cannot start without a head window; without templates no analysis
+// window opens. An empty chooser falls back to Qt's; an empty dialog hook
+// leaves its command disabled.
 #pragma once
 
 #include "AnalysisTemplates.h"

@@ -8,7 +8,6 @@
 #include "CSfHead.h"
 #include "CSfParam.h"
 #include "CSfPlay.h"
-#include "PlaceholderHead.h"
 #include "Profile.h"
 #include "ShellIcons.h"
 #include "ShellCommandLine.h"
@@ -38,10 +37,6 @@ constexpr int kScreenshotDelayMs = 500;
 
 COruxSonApp::COruxSonApp(AppParts parts) : m_parts(std::move(parts))
 {
-    if (!m_parts.templates)
-        m_parts.templates = placeholderTemplates;
-    if (!m_parts.headWindow)
-        m_parts.headWindow = [](COruxSonApp &app, QWidget *bar) { return new PlaceholderHead(app, bar); };
     if (!m_parts.bitmapChooser)
         m_parts.bitmapChooser = chooseBitmapPath;
     g_instance = this;
@@ -64,7 +59,8 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     QApplication::setApplicationName(QString::fromUtf8(son_shell_text::kAppName));
     QApplication::setWindowIcon(appIcon());
     m_recentFiles.load();
-    m_templates = m_parts.templates(*this);
+    if (m_parts.templates)
+        m_templates = m_parts.templates(*this);
 
     m_frame = std::make_unique<CMainFrame>(*this);
     // Without a window manager a maximised window keeps its size; take the
@@ -72,7 +68,7 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_frame->setGeometry(screen->availableGeometry());
     m_frame->showMaximized();
-    if (!m_frame->createBars(m_parts.headWindow))
+    if (!m_parts.headWindow || !m_frame->createBars(m_parts.headWindow))
         return false;
 
     m_params = std::make_unique<CSfParam>();

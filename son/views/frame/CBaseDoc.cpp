@@ -1,11 +1,11 @@
-#include "PlaceholderDoc.h"
+#include "CBaseDoc.h"
 
 #include "CProjectTree.h"
 #include "CSfFft.h"
 #include "CSfSon.h"
 #include "CSfWav.h"
 
-bool PlaceholderDoc::onNewDocument()
+bool CBaseDoc::onNewDocument()
 {
     switch (m_kind) {
     case AnalysisKind::Sonagram: m_item = m_tree.takePendingSonagram(); break;

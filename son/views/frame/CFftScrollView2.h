@@ -1,0 +1,10 @@
+// The waveform pane below a spectrum. UI thread only.
+#pragma once
+
+#include "PlainPane.h"
+#include "resources/son/ViewLayout.h"
+
+class CFftScrollView2 : public PlainPane {
+public:
+    CFftScrollView2(COruxSonApp &app, orux::Document &document) : PlainPane(app, document, son_view::kSpectrumContextMenu) {}
+};

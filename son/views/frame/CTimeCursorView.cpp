@@ -1,0 +1,196 @@
+#include "CTimeCursorView.h"
+
+#include "COruxSonApp.h"
+#include "PlayPositionEvent.h"
+#include "ShellDialogHooks.h"
+#include "SfSpan.h"
+#include "resources/son/CommandIds.h"
+#include "toolkit/PlotMarkers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace son_view;
+
+CTimeCursorView::CTimeCursorView(COruxSonApp &app, orux::Document &document)
+    : CBaseScrollView(app, document, kTimeContextMenu)
+{
+    setReceivesPlayPositions();
+}
+
+bool CTimeCursorView::hasRegion() const
+{
+    return GetItem() && taskSpan() && sampleRate() > 0.0;
+}
+
+TimeAxis CTimeCursorView::timeAxis() const
+{
+    const SfSpan *span = taskSpan();
+    const QRect plot = plotRect();
+    return span ? TimeAxis(span->start, span->length, plot.right() - plot.left()) : TimeAxis(0, 0, 0);
+}
+
+void CTimeCursorView::resetCursor(std::int32_t headChannel)
+{
+    const SfSpan *span = taskSpan();
+    m_cursor = TimeCursor{};
+    m_cursor.blockSt = m_cursor.blockEn = m_cursor.curPos = span ? span->start : 0;
+    m_cursor.chan = headChannel;
+    m_edges = BlockEdges{};
+    storeCursor(m_cursor);
+}
+
+void CTimeCursorView::publish()
+{
+    storeCursor(m_cursor);
+    showStatus(statusText());
+    m_keepEdges = true;
+    update();
+}
+
+void CTimeCursorView::finishAction()
+{
+    settleAfterAction(m_cursor, m_edges, timeAxis());
+    publish();
+}
+
+void CTimeCursorView::syncFromFrames()
+{
+    const TimeAxis axis = timeAxis();
+    m_edges.left = axis.pixelOf(m_cursor.blockSt);
+    m_edges.right = axis.pixelOf(m_cursor.blockEn);
+    m_cursor.curX = axis.pixelOf(m_cursor.curPos);
+    m_cursor.curPos = axis.frameAt(m_cursor.curX);
+    m_cursor.blockSt = axis.frameAt(m_edges.left);
+    m_cursor.blockEn = axis.frameAt(m_edges.right);
+    storeCursor(m_cursor);
+    showStatus(statusText());
+}
+
+void CTimeCursorView::paintEvent(QPaintEvent *)
+{
+    if (!hasRegion())
+        return;
+    const QRect plot = plotRect();
+    QPainter painter(this);
+    drawContent(painter, plot);
+    if (!m_keepEdges)
+        syncFromFrames();
+    m_keepEdges = false;
+    drawCursorAndBlock(painter, plot);
+}
+
+void CTimeCursorView::drawCursorAndBlock(QPainter &painter, const QRect &plot) const
+{
+    if (!(m_cursor.flags & CF_VISIBLE))
+        return;
+    painter.setClipping(false);
+    if (m_cursor.curX > plot.left())
+        sfXorLine(painter, m_cursor.curX, plot.top(), plot.bottom());
+    if (m_edges.right > m_edges.left) {
+        painter.save();
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(QRect(QPoint(m_edges.left, plot.top()), QPoint(m_edges.right - 1, plot.bottom() - 1)),
+                         Qt::black);
+        painter.restore();
+    }
+}
+
+void CTimeCursorView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !hasRegion() || !plotRect().contains(at))
+        return;
+    if (takesFocusOnPress())
+        setFocus(Qt::MouseFocusReason);
+    const int x = snapPress(at.x());
+    m_cursor.flags &= ~(CF_BLOCK_MOVED | CF_CURSOR_MOVED);
+    if (event->modifiers() & Qt::ShiftModifier) {
+        moveActiveEdge(m_cursor.flags, m_edges, x);
+        m_cursor.flags |= CF_BLOCK_MOVED;
+    } else {
+        m_edges.left = m_edges.right = x;
+        m_cursor.curX = x;
+        m_cursor.flags |= CF_BLOCK_MOVED | CF_CURSOR_MOVED;
+    }
+    finishAction();
+}
+
+void CTimeCursorView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (!hasRegion() || !plotRect().contains(at))
+        return;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        m_cursor.flags &= ~(CF_BLOCK_MOVED | CF_CURSOR_MOVED);
+        m_cursor.flags = chooseActiveEdge(m_cursor.flags, at.x(), m_edges);
+        return;
+    }
+    moveActiveEdge(m_cursor.flags, m_edges, at.x());
+    m_cursor.flags |= CF_BLOCK_MOVED;
+    finishAction();
+}
+
+void CTimeCursorView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !releaseMovesEdge() || !hasRegion() || !plotRect().contains(at))
+        return;
+    moveActiveEdge(m_cursor.flags, m_edges, at.x());
+    finishAction();
+}
+
+bool CTimeCursorView::event(QEvent *event)
+{
+    const PlayPositionEvent *played = PlayPositionEvent::from(event);
+    if (!played)
+        return CBaseScrollView::event(event);
+    if (hasRegion()) {
+        m_cursor.curX = timeAxis().pixelOfPlayTime(played->position().time, sampleRate());
+        storeCursor(m_cursor);
+        m_keepEdges = true;
+        update();
+    }
+    return true;
+}
+
+bool CTimeCursorView::commandState(int id, orux::CommandState &state)
+{
+    if (id == son_id::kViewTask)
+        return true;
+    return CBaseScrollView::commandState(id, state);
+}
+
+bool CTimeCursorView::runCommand(int id)
+{
+    if (id != son_id::kViewTask)
+        return CBaseScrollView::runCommand(id);
+    runTask();
+    return true;
+}
+
+void CTimeCursorView::runTask()
+{
+    const auto &task = app().dialogs().task;
+    const SfSpan *span = taskSpan();
+    if (!task || !hasRegion())
+        return;
+    TaskRegion region;
+    region.sr = float(sampleRate());
+    region.minimum = std::int32_t(span->start);
+    region.maximum = std::int32_t(span->end);
+    region.spare = std::int32_t(span->length);
+    region.start = std::int32_t(m_cursor.blockSt);
+    region.end = std::int32_t(m_cursor.blockEn);
+    region.length = region.end - region.start;
+    if (!task(this, region))
+        return;
+    m_cursor.blockSt = m_cursor.curPos = std::uint32_t(region.start);
+    m_cursor.blockEn = std::uint32_t(region.end);
+    const TimeAxis axis = timeAxis();
+    m_edges.left = axis.pixelOf(m_cursor.blockSt, false);
+    m_edges.right = axis.pixelOf(m_cursor.blockEn, false);
+    if (region.start == region.end)
+        m_cursor.curX = m_edges.left;
+    publish();
+}
