@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "AnalysisViews.h"
 #include "CMainFrame.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
@@ -31,6 +32,7 @@ bool ShellFixture::start(const QStringList &arguments)
     AppParts parts;
     parts.dialogs = hooks;
     parts.soundFileDialogs = dialogs;
+    installAnalysisViews(parts);
     parts.bitmapChooser = [this](QWidget *) {
         ++bitmapAsked;
         return bitmapAnswer;

@@ -1,6 +1,7 @@
-// The whole analysis program on Qt's offscreen platform: a fresh settings
-// store, a simulated sound device, sound-file dialogs and a picture chooser
-// that answer as told, and recorded message boxes. Each test starts the
+// The whole analysis program with its analysis windows on Qt's offscreen
+// platform: a fresh settings store, a simulated sound device, sound-file
+// dialogs and a picture chooser that answer as told, and recorded message
+// boxes. Each test starts the
 // program itself (start) and it ends with the test.
 #pragma once
 
