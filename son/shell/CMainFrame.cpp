@@ -1,6 +1,6 @@
 #include "CMainFrame.h"
 
-#include "CBaseDlgBar.h"
+#include "CHeadDlgBar.h"
 #include "CCommandTable.h"
 #include "CHelpWindow.h"
 #include "COruxSonApp.h"
@@ -106,9 +106,7 @@ bool CMainFrame::createBars(const HeadWindowFactory &makeHead)
     addDockWidget(Qt::RightDockWidgetArea, m_projectBar);
     m_projectBar->tree().setChangeListener([this] { refreshState(); });
 
-    m_headBar = new CBaseDlgBar(kHeadBar, utf8(son_shell_text::kHeadBarTitle),
-                                {son_shell_text::kHeadBarWidthDlu, son_shell_text::kHeadBarHeightDlu},
-                                Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea, this);
+    m_headBar = new CHeadDlgBar(this);
     m_headPort = makeHead(m_app, m_headBar);
     if (!m_headPort || !m_headPort->headWindow())
         return false;
@@ -117,7 +115,7 @@ bool CMainFrame::createBars(const HeadWindowFactory &makeHead)
 
     resizeDocks({m_projectBar}, {m_projectBar->defaultSize().width()}, Qt::Horizontal);
     resizeDocks({m_headBar}, {m_headBar->defaultSize().height()}, Qt::Vertical);
-    for (CBaseDlgBar *bar : {static_cast<CBaseDlgBar *>(m_projectBar), m_headBar})
+    for (CBaseDlgBar *bar : {static_cast<CBaseDlgBar *>(m_projectBar), static_cast<CBaseDlgBar *>(m_headBar)})
         connect(bar, &QDockWidget::visibilityChanged, this, [this] { m_commands->refresh(); });
     refreshState();
     return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CBaseDlgBar;
+class CHeadDlgBar;
 class CCommandTable;
 class CHelpWindow;
 class COruxSonApp;
@@ -43,7 +44,7 @@ public:
 
     QMdiArea &mdiArea() const { return *m_area; }
     CProjectBar *projectBar() const { return m_projectBar; }
-    CBaseDlgBar *headBar() const { return m_headBar; }
+    CHeadDlgBar *headBar() const { return m_headBar; }
     // The head window's port; null before createBars.
     HeadWindowPort *headPort() const { return m_headPort; }
     QToolBar *toolBar() const { return m_toolBar; }
@@ -92,7 +93,7 @@ private:
     std::unique_ptr<ShellMenus> m_menus;
     QToolBar *m_toolBar = nullptr;
     CProjectBar *m_projectBar = nullptr;
-    CBaseDlgBar *m_headBar = nullptr;
+    CHeadDlgBar *m_headBar = nullptr;
     HeadWindowPort *m_headPort = nullptr;
     CHelpWindow *m_help = nullptr;
 };

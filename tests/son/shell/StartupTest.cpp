@@ -1,5 +1,5 @@
 // Start-up in its order, the command line and the data log.
-#include "CBaseDlgBar.h"
+#include "CHeadDlgBar.h"
 #include "CDataLog.h"
 #include "CMainFrame.h"
 #include "CProjectBar.h"
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 #include <filesystem>
@@ -64,7 +65,7 @@ TEST_F(ShellStartup, MakesTheMaximisedFrameWithItsBars)
     // The information text lies above the tree.
     EXPECT_LT(project->infoEdit().geometry().bottom(), project->tree().geometry().top());
 
-    CBaseDlgBar *head = shown.headBar();
+    CHeadDlgBar *head = shown.headBar();
     EXPECT_EQ(head->barId(), son_id::kHeadBar);
     EXPECT_EQ(shown.dockWidgetArea(head), Qt::TopDockWidgetArea);
     EXPECT_EQ(head->allowedAreas(), Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -73,6 +74,26 @@ TEST_F(ShellStartup, MakesTheMaximisedFrameWithItsBars)
 
     EXPECT_EQ(menuTitles(shown), QStringList({"&File", "&View", "&Options", "&Help"}));
     EXPECT_EQ(tree().topLevelItemCount(), 0);
+}
+
+// The head bar comes back afloat at the size it last had afloat, and docked
+// at its docked height.
+TEST_F(ShellStartup, HeadBarKeepsItsFloatingAndDockedSizes)
+{
+    ASSERT_TRUE(start());
+    CHeadDlgBar *head = frame().headBar();
+    const int dockedHeight = head->height();
+    EXPECT_EQ(head->floatingSize(), head->defaultSize());
+
+    head->setFloating(true);
+    head->resize(500, 140);
+    QTRY_COMPARE(head->floatingSize(), QSize(500, 140));
+    head->setFloating(false);
+    QTRY_COMPARE(head->height(), dockedHeight);
+    EXPECT_EQ(head->dockedSize().height(), dockedHeight);
+    EXPECT_EQ(head->sizeHint().width(), frame().width() + 4);
+    head->setFloating(true);
+    QTRY_COMPARE(head->size(), QSize(500, 140));
 }
 
 // With no profile the log is "DataLog.txt" in the working folder, created
