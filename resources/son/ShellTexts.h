@@ -62,6 +62,8 @@ inline constexpr const char *kProjectBarTitle = "Project";
 // Command line: the option that saves a picture of the main window once the
 // named files are open and ends the program; the usage line for bad options.
 inline constexpr const char *kScreenshotOption = "--screenshot";
-inline constexpr const char *kUsage = "usage: OruxSon [--screenshot PICTURE] [SOUNDFILE...]";
+// Opens a waveform window over the whole of the last opened file.
+inline constexpr const char *kWaveformOption = "--waveform";
+inline constexpr const char *kUsage = "usage: OruxSon [--screenshot PICTURE] [--waveform] [SOUNDFILE...]";
 
 } // namespace son_shell_text

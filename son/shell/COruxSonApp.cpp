@@ -84,11 +84,25 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     }
     for (const QString &file : line.files)
         openDocumentFile(file);
+    if (line.waveform)
+        showWholeWaveform();
     if (!line.screenshot.isEmpty()) {
         const QString path = line.screenshot;
         QTimer::singleShot(kScreenshotDelayMs, m_frame.get(), [this, path] { saveScreenshot(path); });
     }
     return true;
+}
+
+void COruxSonApp::showWholeWaveform()
+{
+    CSfHead *head = tree().currentHead();
+    if (!head)
+        return;
+    SfTask &selection = head->record().task;
+    selection.start = 0;
+    selection.end = head->record().len;
+    selection.channel = 0;
+    tree().insertWaveform(head);
 }
 
 void COruxSonApp::exitInstance()

@@ -34,7 +34,8 @@ public:
     // bars that cannot be made. A file that cannot be opened leaves the tree
     // empty and is no failure. With "--screenshot PATH", a picture of the
     // main window is saved to PATH once the files are open, its path is
-    // printed and the program quits.
+    // printed and the program quits. "--waveform" opens a waveform window
+    // over the whole of the current file.
     bool initInstance(const QStringList &arguments);
     // Closes the parameter store and the data log, then the main window with
     // its analysis windows, then the player. Runs once.
@@ -70,6 +71,8 @@ public:
 
 private:
     void saveScreenshot(const QString &path);
+    // A waveform window over the whole of the current file's first channel.
+    void showWholeWaveform();
     bool headCommandsEnabled() const;
 
     AppParts m_parts;

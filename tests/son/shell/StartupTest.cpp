@@ -146,6 +146,19 @@ TEST_F(ShellStartup, OpensTheSoundFileNamedOnTheCommandLine)
     EXPECT_NE(tree().currentHead(), nullptr);
 }
 
+// "--waveform" shows the whole file's first channel in a waveform window.
+TEST_F(ShellStartup, WaveformOptionShowsTheWholeFile)
+{
+    const QString path = makeWave("whole.wav", 4410, 2);
+    ASSERT_TRUE(start({"--waveform", path}));
+    ASSERT_EQ(windowCount(), 1);
+    const SfTask &selection = tree().currentHead()->record().task;
+    EXPECT_EQ(selection.start, 0);
+    EXPECT_EQ(selection.end, 4410);
+    EXPECT_EQ(selection.channel, 0);
+    EXPECT_EQ(tree().topLevelItem(0)->childCount(), 1);
+}
+
 TEST_F(ShellStartup, StartsWithAnEmptyTreeWhenTheFileCannotBeOpened)
 {
     const QString missing = QString::fromStdString(tempPath("missing.wav"));
