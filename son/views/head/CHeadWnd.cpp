@@ -1,0 +1,306 @@
+#include "CHeadWnd.h"
+
+#include "CMainFrame.h"
+#include "COruxSonApp.h"
+#include "CProjectBar.h"
+#include "CProjectTree.h"
+#include "CSfHead.h"
+#include "CSfPlay.h"
+#include "HeadKeyMap.h"
+#include "HeadKeys.h"
+#include "HeadOverview.h"
+#include "HeadPainter.h"
+#include "HeadStatusText.h"
+#include "MessageBox.h"
+#include "OverviewCache.h"
+#include "PlayPositionEvent.h"
+#include "ReadOnlyMedium.h"
+#include "ShellDialogHooks.h"
+#include "resources/son/CommandIds.h"
+#include "resources/son/HeadTexts.h"
+#include "resources/son/ShellTexts.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace son_view;
+
+namespace {
+
+QString localText(const std::string &text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+CHeadWnd::CHeadWnd(COruxSonApp &app, QWidget *bar) : QFrame(bar), m_app(app)
+{
+    setObjectName(QString::number(son_id::kHeadWindow));
+    setWindowTitle(QString::fromUtf8(son_shell_text::kHeadWindowText));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+CHeadWnd::~CHeadWnd()
+{
+    // The player posts to this window until it stops; it must not outlive it.
+    if (COruxSonApp::instance())
+        m_app.player().stop();
+}
+
+HeadWindowPort *makeHeadWindow(COruxSonApp &app, QWidget *bar) { return new CHeadWnd(app, bar); }
+
+CSfHead *CHeadWnd::currentHead() const
+{
+    const CMainFrame *frame = m_app.mainFrame();
+    return frame && frame->projectBar() ? frame->projectBar()->tree().currentHead() : nullptr;
+}
+
+HeadPlot CHeadWnd::plot() const
+{
+    const CSfHead *head = currentHead();
+    if (!head)
+        return HeadPlot(0, 0, 0, 0);
+    const SfRecord &record = head->record();
+    const QRect client = contentsRect();
+    return HeadPlot(client.width(), client.height(), std::uint32_t(std::max(record.len, 0)), record.nch);
+}
+
+HeadState CHeadWnd::loadState() const
+{
+    const CSfHead *head = currentHead();
+    return head ? loadHeadState(head->record().task, head->record().nch) : HeadState{};
+}
+
+void CHeadWnd::publish(const HeadState &state)
+{
+    CSfHead *head = currentHead();
+    if (!head)
+        return;
+    storeHeadState(state, head->record().task);
+    showStatus();
+    m_keepMarks = true;
+    update();
+}
+
+void CHeadWnd::showStatus()
+{
+    const CSfHead *head = currentHead();
+    if (head && m_app.mainFrame())
+        m_app.mainFrame()->setInfoText(localText(headStatusText(head->record(), loadState())));
+}
+
+QPoint CHeadWnd::clientPoint(const QPointF &widgetPoint) const
+{
+    return widgetPoint.toPoint() - contentsRect().topLeft();
+}
+
+void CHeadWnd::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    CSfHead *head = currentHead();
+    const HeadPlot shown = plot();
+    if (!head || shown.empty())
+        return;
+    const QRect client(QPoint(0, 0), contentsRect().size());
+    QPainter painter(this);
+    painter.translate(contentsRect().topLeft());
+    painter.setClipRect(client);
+    SfRecord &record = head->record();
+    const double seconds = record.sr > 0 ? double(shown.length()) / record.sr : 0.0;
+    paintHeadOverview(painter, client, shown, HeadOverview(record, head->overviewWidth(), record.headMethod),
+                      seconds);
+    HeadState state = loadState();
+    if (!m_keepMarks || head != m_drawn) {
+        // A repaint of its own rebuilds the band from the frames and puts the
+        // cursor back on the left edge.
+        state.edges.left = shown.pixelOf(state.start);
+        state.edges.right = shown.pixelOf(state.end);
+        state.curX = shown.left();
+        storeHeadState(state, record.task);
+        // Another widget's text is not set from inside a paint event.
+        QTimer::singleShot(0, this, [this] { showStatus(); });
+    }
+    m_keepMarks = false;
+    m_drawn = head;
+    paintHeadMarks(painter, shown, state);
+}
+
+void CHeadWnd::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QPoint at = clientPoint(event->position());
+    const HeadPlot shown = plot();
+    if (event->button() != Qt::LeftButton || !currentHead() || shown.empty() || !shown.contains(at.x(), at.y()))
+        return;
+    HeadState state = loadState();
+    state.curX = at.x();
+    state.flags = chooseActiveEdge(state.flags & ~CF_BLOCK_MOVED, at.x(), state.edges);
+    if (event->modifiers() & Qt::ShiftModifier)
+        moveActiveEdge(state.flags, state.edges, at.x());
+    else
+        state.edges.left = state.edges.right = at.x();
+    state.flags |= CF_BLOCK_MOVED;
+    state.chan = shown.channelAt(at.y());
+    settleSelection(state, shown);
+    publish(state);
+}
+
+void CHeadWnd::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = clientPoint(event->position());
+    const HeadPlot shown = plot();
+    if (!currentHead() || shown.empty() || !shown.contains(at.x(), at.y()))
+        return;
+    HeadState state = loadState();
+    if (event->buttons() & Qt::LeftButton) {
+        // The edge taken at the press stays the one dragged, even past the
+        // other edge.
+        moveActiveEdge(state.flags, state.edges, at.x());
+        state.flags |= CF_BLOCK_MOVED;
+        state.chan = shown.channelAt(at.y());
+    } else {
+        state.flags = chooseActiveEdge(state.flags, at.x(), state.edges);
+    }
+    settleSelection(state, shown);
+    publish(state);
+}
+
+HeadKeyResult CHeadWnd::runKey(const QKeyEvent &event, bool dryRun)
+{
+    const CSfHead *head = currentHead();
+    if (!head)
+        return {};
+    HeadState state = loadState();
+    bool toggle = m_playToggle;
+    HeadKeyContext context;
+    context.shift = event.modifiers() & Qt::ShiftModifier;
+    context.ctrl = event.modifiers() & Qt::ControlModifier;
+    context.sr = head->record().sr;
+    context.playWithCursor = m_app.player().settings().PlayWithCursor != 0;
+    const HeadKeyResult result = applyHeadKey(headKeyOf(event.key(), event.modifiers()), context, plot(), state, toggle);
+    if (dryRun || !result.consumed)
+        return result;
+    m_playToggle = toggle;
+    if (result.changed)
+        publish(state);
+    if (result.stop)
+        m_app.player().stop();
+    if (result.play)
+        play(*result.play);
+    return result;
+}
+
+void CHeadWnd::keyPressEvent(QKeyEvent *event)
+{
+    if (!runKey(*event, false).consumed)
+        QFrame::keyPressEvent(event);
+}
+
+void CHeadWnd::play(const HeadPlayRequest &request)
+{
+    if (const CSfHead *head = currentHead())
+        m_app.player().play(head->record(), request.first, request.last, request.positions ? this : nullptr, nullptr,
+                            request.loop);
+}
+
+bool CHeadWnd::event(QEvent *event)
+{
+    if (const PlayPositionEvent *played = PlayPositionEvent::from(event)) {
+        const CSfHead *head = currentHead();
+        if (head && played->position().file == head->record().fd)
+            showPlayPosition(played->position().time);
+        return true;
+    }
+    // The keys of the table come here before the main window's shortcuts
+    // (F6 would else switch panes).
+    if (event->type() == QEvent::ShortcutOverride && runKey(*static_cast<QKeyEvent *>(event), true).consumed) {
+        event->accept();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void CHeadWnd::showPlayPosition(double seconds)
+{
+    CSfHead *head = currentHead();
+    m_app.mainFrame()->setInfoText(localText(headPlayText(seconds)));
+    const HeadPlot shown = plot();
+    if (shown.empty())
+        return;
+    HeadState state = loadState();
+    state.curX = shown.pixelOfPlayTime(seconds, head->record().sr);
+    storeHeadState(state, head->record().task);
+    m_keepMarks = true;
+    update();
+}
+
+void CHeadWnd::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = m_app.mainFrame() ? m_app.mainFrame()->headMenu() : nullptr;
+    if (!menu)
+        return;
+    const QPoint inside = contentsRect().topLeft() + QPoint(son_head::kKeyboardMenuOffset, son_head::kKeyboardMenuOffset);
+    menu->exec(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(inside) : event->globalPos());
+}
+
+void CHeadWnd::showInfo()
+{
+    const CSfHead *head = currentHead();
+    if (head)
+        orux::messageBox(localText(headInfoText(head->record(), loadState(), std::max(plot().width(), 0))),
+                         orux::MessageIcon::Information);
+}
+
+CSfBase *CHeadWnd::runTask()
+{
+    CSfHead *head = currentHead();
+    const auto &task = m_app.dialogs().task;
+    if (!head || !task)
+        return head;
+    const SfRecord &record = head->record();
+    HeadState state = loadState();
+    TaskRegion region;
+    region.sr = float(record.sr);
+    region.minimum = 0;
+    region.maximum = region.spare = record.len;
+    region.start = std::int32_t(state.start);
+    region.end = std::int32_t(state.end);
+    region.length = region.end - region.start;
+    if (!task(this, region))
+        return head;
+    const HeadPlot shown = plot();
+    const auto frameOf = [&](std::int32_t frame) { return std::uint32_t(std::clamp(frame, 0, std::max(record.len, 0))); };
+    state.start = frameOf(std::min(region.start, region.end));
+    state.end = frameOf(std::max(region.start, region.end));
+    state.edges.left = shown.pixelOf(state.start);
+    state.edges.right = shown.pixelOf(state.end);
+    publish(state);
+    return head;
+}
+
+void CHeadWnd::setMethod(std::int32_t commandId)
+{
+    CSfHead *head = currentHead();
+    if (!head || (commandId != kHeadMethodWave && commandId != kHeadMethodRms))
+        return;
+    SfRecord &record = head->record();
+    record.headMethod = commandId;
+    m_keepMarks = false;
+    repaint();
+    setFocus(Qt::OtherFocusReason);
+    // A failed write keeps the method only until the program ends.
+    if (!isReadOnlyMedium(record.name))
+        storeOverviewMethod(overviewCacheName(QFile::decodeName(record.name)), commandId);
+}
