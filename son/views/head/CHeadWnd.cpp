@@ -89,9 +89,11 @@ void CHeadWnd::publish(const HeadState &state)
     if (!head)
         return;
     storeHeadState(state, head->record().task);
-    showStatus();
+    // Showing the status repaints the info text at once, and with it this
+    // window if it waits for a repaint: the stored state must be kept.
     m_keepMarks = true;
     update();
+    showStatus();
 }
 
 void CHeadWnd::showStatus()
@@ -235,15 +237,15 @@ bool CHeadWnd::event(QEvent *event)
 void CHeadWnd::showPlayPosition(double seconds)
 {
     CSfHead *head = currentHead();
-    m_app.mainFrame()->setInfoText(localText(headPlayText(seconds)));
     const HeadPlot shown = plot();
-    if (shown.empty())
-        return;
-    HeadState state = loadState();
-    state.curX = shown.pixelOfPlayTime(seconds, head->record().sr);
-    storeHeadState(state, head->record().task);
-    m_keepMarks = true;
-    update();
+    if (!shown.empty()) {
+        HeadState state = loadState();
+        state.curX = shown.pixelOfPlayTime(seconds, head->record().sr);
+        storeHeadState(state, head->record().task);
+        m_keepMarks = true;
+        update();
+    }
+    m_app.mainFrame()->setInfoText(localText(headPlayText(seconds)));
 }
 
 void CHeadWnd::contextMenuEvent(QContextMenuEvent *event)
