@@ -1,0 +1,56 @@
+// The only view of a waveform window: one channel of the item's region as
+// raw samples or a min/max envelope against time and per cent of full
+// scale, with the time cursor snapped to the points of the data, a jump
+// from peak to peak, the block's frequency in the status text, playback
+// keys and a printed page. The state lives in the CSfWav item (its task
+// copy and display record). UI thread only.
+#pragma once
+
+#include "CTimeCursorView.h"
+#include "WaveKeys.h"
+
+class CSfHead;
+class CSfWav;
+
+class CWavScrollView : public CTimeCursorView {
+public:
+    CWavScrollView(COruxSonApp &app, orux::Document &document);
+
+    // The document's waveform item; null when there is none.
+    CSfWav *waveform() const;
+    CSfBase *GetItem() const override;
+    // Publishes the region and the item's channel to the head.
+    void UpdateHeadSelection() override;
+    // The waveform has no information box.
+    void ShowInfo() override {}
+
+    // Cursor start state and display data (under the wait cursor).
+    void onInitialUpdate() override;
+
+    // The cursor's index in the display data (0 … count - 1).
+    int cursorIndex() const { return m_index; }
+    // The display data's points over the plot as it is now.
+    WavePoints points() const;
+
+protected:
+    const SfSpan *taskSpan() const override;
+    double sampleRate() const override;
+    void storeCursor(const TimeCursor &cursor) override;
+    QString statusText() const override;
+    void drawContent(QPainter &painter, const QRect &plot) override;
+    int snapPress(int x) override;
+    void printPage(QPainter &painter, QSize page, int resolution) override;
+
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    CSfHead *soundFile() const;
+    // Reads the display data of the region into the item.
+    void makeDisplay(CSfWav &item, const CSfHead &head);
+    // The state and context a key works on (CWavScrollViewKeys.cpp).
+    WaveKeyContext keyContext(const QKeyEvent &event) const;
+    void carryOut(const WaveKeyResult &result);
+
+    int m_index = 0;
+};
