@@ -14,8 +14,10 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 
@@ -255,6 +257,22 @@ TEST_F(HeadWindow, InformationAndTaskCommands)
     EXPECT_NE(shownTexts()[0].find("\nFmt:\tWAVE\nSr:\t44100\nNch:\t2\nBps:\t2\nLen:\t1s\n\n"
                                    "Start:\t0.1s\nEnd:\t0.5s\nChan:\t1\n\ndTime:\t"),
               std::string::npos);
+}
+
+// The context menu asked for by the keyboard is the head menu.
+TEST_F(HeadWindow, ContextMenuIsTheHeadMenu)
+{
+    ASSERT_TRUE(open(1));
+    QString first;
+    QTimer::singleShot(0, [&first] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            first = menu->actions().value(0)->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+    QApplication::sendEvent(window(), &request);
+    EXPECT_EQ(first, "Insert &Wav");
 }
 
 // Enter plays the whole file; the cursor follows the simulated device's clock.
