@@ -62,7 +62,9 @@ std::int64_t fillWaveDisplay(const WaveFrameReader &read, float *values, int cou
     if (end <= first)
         return 0;
     const std::int64_t span = std::int64_t(end) - first;
-    if (span < count)
+    // A region of exactly count frames shows them raw: pairs of two frames
+    // would hold the same frames in a different order.
+    if (span <= count)
         return std::clamp(read(values, count, first), 0, count);
 
     const std::int64_t chunkLength = span * 2 / count;

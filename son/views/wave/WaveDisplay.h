@@ -18,7 +18,7 @@ using WaveFrameReader = std::function<int(float *out, int count, std::uint32_t f
 int waveDisplayCount(std::uint32_t length, int screenWidth);
 
 // Fills values[0..count) (caller-owned) with the data of frames first to end
-// (end > first): the count raw frames from first when end - first < count,
+// (end > first): the count raw frames from first when end - first <= count,
 // else count / 2 pairs (minimum, maximum) of consecutive chunks of
 // (end - first) x 2 / count frames, each chunk beginning after the frames the
 // previous one yielded. Values nothing could be read for are 0, and so is a

@@ -52,10 +52,14 @@ TEST(WaveDisplay, CountIsRegionOrTwiceTheScreen)
 
 TEST(WaveDisplay, ShortRegionHoldsTheRawFrames)
 {
-    const std::vector<float> frames = ramp(50);
+    std::vector<float> frames = ramp(50);
     std::vector<float> values(5, -1.0f);
     EXPECT_EQ(fillWaveDisplay(readerOf(frames), values.data(), 5, 10, 14), 5);
     EXPECT_EQ(values, (std::vector<float>{10, 11, 12, 13, 14}));
+    // As many frames as values: still raw, not pairs of two frames.
+    frames[21] = -1.0f;
+    EXPECT_EQ(fillWaveDisplay(readerOf(frames), values.data(), 5, 20, 25), 5);
+    EXPECT_EQ(values, (std::vector<float>{20, -1, 22, 23, 24}));
 }
 
 // Chunks of (end - first) x 2 / count frames give (minimum, maximum) pairs;
