@@ -2,6 +2,8 @@
 
 #include "AmplitudeAxis.h"
 #include "CSfHead.h"
+#include "CMainFrame.h"
+#include "COruxSonApp.h"
 #include "CWavDoc.h"
 #include "HeadSelection.h"
 #include "WaveDisplay.h"
@@ -14,6 +16,7 @@
 #include "toolkit/SfChannelReader.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
@@ -23,7 +26,11 @@
 
 using namespace son_view;
 
-CWavScrollView::CWavScrollView(COruxSonApp &app, orux::Document &document) : CTimeCursorView(app, document) {}
+CWavScrollView::CWavScrollView(COruxSonApp &app, orux::Document &document) : CTimeCursorView(app, document)
+{
+    // Moves without a button choose the block edge the next drag takes.
+    setMouseTracking(true);
+}
 
 CSfWav *CWavScrollView::waveform() const
 {
@@ -43,6 +50,12 @@ void CWavScrollView::UpdateHeadSelection()
 {
     if (CSfWav *item = waveform())
         publishHeadSelection(*item, item->task().channel);
+}
+
+void CWavScrollView::onActivateView(bool active)
+{
+    if (app().mainFrame())
+        CTimeCursorView::onActivateView(active);
 }
 
 const SfSpan *CWavScrollView::taskSpan() const
@@ -127,6 +140,13 @@ QString CWavScrollView::statusText() const
     status.index = m_index;
     status.value = m_index < display.count ? display.data[m_index] : 0.0f;
     return QString::fromStdString(waveStatusText(status));
+}
+
+void CWavScrollView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        cursorState().flags &= ~CF_CURSOR_MOVED;
+    CTimeCursorView::mouseMoveEvent(event);
 }
 
 int CWavScrollView::snapPress(int x)
