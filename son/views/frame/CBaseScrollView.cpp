@@ -63,7 +63,9 @@ void CBaseScrollView::showStatus(const QString &text) const
 
 void CBaseScrollView::onActivateView(bool active)
 {
-    if (!active)
+    // While the main window closes, the windows left activate one another
+    // after the tree has gone.
+    if (!active || !m_app.mainFrame())
         return;
     UpdateHeadSelection();
     m_app.tree().selectItem(GetItem());

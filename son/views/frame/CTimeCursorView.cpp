@@ -16,6 +16,8 @@ CTimeCursorView::CTimeCursorView(COruxSonApp &app, orux::Document &document)
     : CBaseScrollView(app, document, kTimeContextMenu)
 {
     setReceivesPlayPositions();
+    // Moves without a button choose the block edge the next drag takes.
+    setMouseTracking(true);
 }
 
 bool CTimeCursorView::hasRegion() const
@@ -27,7 +29,7 @@ TimeAxis CTimeCursorView::timeAxis() const
 {
     const SfSpan *span = taskSpan();
     const QRect plot = plotRect();
-    return span ? TimeAxis(span->start, span->length, plot.right() - plot.left()) : TimeAxis(0, 0, 0);
+    return span ? TimeAxis(span->start, span->length, plot.width()) : TimeAxis(0, 0, 0);
 }
 
 void CTimeCursorView::resetCursor(std::int32_t headChannel)
@@ -127,7 +129,9 @@ void CTimeCursorView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     moveActiveEdge(m_cursor.flags, m_edges, at.x());
-    m_cursor.flags |= CF_BLOCK_MOVED;
+    // The drag moves the block, not the cursor: were the press's cursor bit
+    // kept, the block's frames would stay collapsed under a block on screen.
+    m_cursor.flags = (m_cursor.flags & ~CF_CURSOR_MOVED) | CF_BLOCK_MOVED;
     finishAction();
 }
 

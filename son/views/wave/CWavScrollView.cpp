@@ -26,11 +26,7 @@
 
 using namespace son_view;
 
-CWavScrollView::CWavScrollView(COruxSonApp &app, orux::Document &document) : CTimeCursorView(app, document)
-{
-    // Moves without a button choose the block edge the next drag takes.
-    setMouseTracking(true);
-}
+CWavScrollView::CWavScrollView(COruxSonApp &app, orux::Document &document) : CTimeCursorView(app, document) {}
 
 CSfWav *CWavScrollView::waveform() const
 {
@@ -50,12 +46,6 @@ void CWavScrollView::UpdateHeadSelection()
 {
     if (CSfWav *item = waveform())
         publishHeadSelection(*item, item->task().channel);
-}
-
-void CWavScrollView::onActivateView(bool active)
-{
-    if (app().mainFrame())
-        CTimeCursorView::onActivateView(active);
 }
 
 const SfSpan *CWavScrollView::taskSpan() const
@@ -140,13 +130,6 @@ QString CWavScrollView::statusText() const
     status.index = m_index;
     status.value = m_index < display.count ? display.data[m_index] : 0.0f;
     return QString::fromStdString(waveStatusText(status));
-}
-
-void CWavScrollView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        cursorState().flags &= ~CF_CURSOR_MOVED;
-    CTimeCursorView::mouseMoveEvent(event);
 }
 
 int CWavScrollView::snapPress(int x)

@@ -24,10 +24,6 @@ public:
     // The waveform has no information box.
     void ShowInfo() override {}
 
-    // Nothing while the main window is being torn down (another window
-    // becomes active as the windows close, after the tree is gone).
-    void onActivateView(bool active) override;
-
     // Cursor start state and display data (under the wait cursor).
     void onInitialUpdate() override;
 
@@ -45,9 +41,6 @@ protected:
     int snapPress(int x) override;
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
-    // A drag moves the block edge; the press's cursor move no longer
-    // decides the block's frames.
-    void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

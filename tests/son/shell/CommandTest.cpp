@@ -3,6 +3,7 @@
 // box and the help page.
 #include "CBaseDlgBar.h"
 #include "CCommandTable.h"
+#include "CHeadDlgBar.h"
 #include "CHelpWindow.h"
 #include "CMainFrame.h"
 #include "CProjectBar.h"

@@ -56,11 +56,14 @@ TEST_F(ShellInsert, OpensATitledWindowBelowTheFile)
 // waveform.
 TEST_F(ShellInsert, AnchorsFollowTheKind)
 {
+    answerTasksWithTheWholeRegion();
     ASSERT_TRUE(start());
     CSfHead *head = openWithRegion("anchor.wav", 0, 8820);
     ASSERT_NE(head, nullptr);
     QTreeWidgetItem *root = tree().topLevelItem(0);
     ASSERT_EQ(tree().insertWaveform(head), 1);
+    // Analyses from a waveform cover its block.
+    frame().commands().run(son_id::kViewTask);
     QTreeWidgetItem *waveNode = root->child(0);
     CSfBase *wave = CProjectTree::itemOf(waveNode);
     orux::ChildFrame *waveWindow = activeFrame();

@@ -1,11 +1,13 @@
 // Removing nodes: the Delete key and closing analysis windows. Every item
 // is freed once (the sanitizers see a second free, a read after it, or a
 // leak).
+#include "CCommandTable.h"
 #include "CMainFrame.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
 #include "ChildFrame.h"
 #include "ShellFixture.h"
+#include "resources/son/CommandIds.h"
 
 #include <QMdiArea>
 #include <QTest>
@@ -108,10 +110,13 @@ TEST_F(ShellRemove, DeletingTheLastFileEmptiesEverything)
 // Closing a window removes its node and closes the windows below it.
 TEST_F(ShellRemove, ClosingAWindowRemovesItsSubtree)
 {
+    answerTasksWithTheWholeRegion();
     ASSERT_TRUE(start());
     CSfHead *head = openWithRegion("close.wav", 0, 8820);
     ASSERT_NE(head, nullptr);
     ASSERT_EQ(tree().insertWaveform(head), 1);
+    // Analyses from a waveform cover its block.
+    frame().commands().run(son_id::kViewTask);
     QTreeWidgetItem *root = tree().topLevelItem(0);
     CSfBase *wave = CProjectTree::itemOf(root->child(0));
     orux::ChildFrame *waveWindow = activeFrame();

@@ -89,6 +89,16 @@ CSfHead *ShellFixture::openWithRegion(const std::string &name, int start, int en
     return head;
 }
 
+void ShellFixture::answerTasksWithTheWholeRegion()
+{
+    hooks.task = [](QWidget *, TaskRegion &region) {
+        region.start = region.minimum;
+        region.end = region.maximum;
+        region.length = region.end - region.start;
+        return true;
+    };
+}
+
 orux::ChildFrame *ShellFixture::activeFrame() const { return frame().activeFrame(); }
 
 int ShellFixture::windowCount() const { return int(frame().mdiArea().subWindowList().size()); }

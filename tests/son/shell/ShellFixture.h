@@ -47,6 +47,10 @@ protected:
     // Opens a new one-second file and selects start ... end of it.
     CSfHead *openWithRegion(const std::string &name, int start, int end);
 
+    // Makes the task dialog answer with the whole region it is shown, so that
+    // "&Task" in a time view selects everything; before start().
+    void answerTasksWithTheWholeRegion();
+
     // The analysis window the commands go to; null when none.
     orux::ChildFrame *activeFrame() const;
     int windowCount() const;

@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 #include "CProjectBar.h"
 #include "CProjectTree.h"
+#include "CSfHead.h"
 #include "Profile.h"
 #include "ShellFixture.h"
 #include "SoundFixtures.h"

@@ -1,6 +1,7 @@
 // The analysis windows in the running program: the time cursor under the
 // mouse, the task command, activation publishing the region to the head, the
 // context menus of the panes and printing one page.
+#include "CCommandTable.h"
 #include "CMainFrame.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
@@ -10,6 +11,7 @@
 #include "resources/son/CommandIds.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
@@ -131,9 +133,11 @@ TEST_F(TimeView, TaskCommandSetsTheBlock)
     EXPECT_EQ(shown.spare, 10000);
     EXPECT_EQ(shown.start, 2000);
     EXPECT_EQ(shown.length, 0);
-    EXPECT_EQ(view->cursor().blockSt, 5000u);
-    EXPECT_EQ(view->cursor().blockEn, 9000u);
-    EXPECT_EQ(view->cursor().curPos, 5000u);
+    // The block lands on whole pixels, so its frames may move by one pixel's worth.
+    const double framesPerPixel = 10000.0 / (view->width() - kPlotLeft - kPlotRight);
+    EXPECT_NEAR(view->cursor().blockSt, 5000.0, framesPerPixel);
+    EXPECT_NEAR(view->cursor().blockEn, 9000.0, framesPerPixel);
+    EXPECT_EQ(view->cursor().curPos, view->cursor().blockSt);
     EXPECT_LT(view->blockEdges().left, view->blockEdges().right);
 
     answerEnd = answerStart = 7000;
@@ -182,7 +186,7 @@ TEST_F(TimeView, OnlyPanesWithAMenuShowOne)
                 menu->close();
             }
         });
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(-1, -1));
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
         QApplication::sendEvent(c.pane, &request);
         QTest::qWait(10);
         EXPECT_EQ(shown, c.firstItem);
