@@ -25,9 +25,6 @@ inline constexpr int kCtrlKeyStep = 10;
 // The piece played after an arrow key moves the cursor: sr / this frames.
 inline constexpr int kCursorPieceDivisor = 10;
 
-// A context menu asked for by the keyboard opens this far inside the window.
-inline constexpr int kKeyboardMenuOffset = 5;
-
 // Labels of the vertical axis, by display method.
 inline constexpr const char *kWaveLabel = "WAV";
 inline constexpr const char *kRmsLabel = "RMS";

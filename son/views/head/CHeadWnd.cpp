@@ -18,6 +18,7 @@
 #include "ShellDialogHooks.h"
 #include "resources/son/CommandIds.h"
 #include "resources/son/HeadTexts.h"
+#include "resources/son/ViewLayout.h"
 #include "resources/son/ShellTexts.h"
 
 #include <QContextMenuEvent>
@@ -253,7 +254,7 @@ void CHeadWnd::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = m_app.mainFrame() ? m_app.mainFrame()->headMenu() : nullptr;
     if (!menu)
         return;
-    const QPoint inside = contentsRect().topLeft() + QPoint(son_head::kKeyboardMenuOffset, son_head::kKeyboardMenuOffset);
+    const QPoint inside = contentsRect().topLeft() + QPoint(son_view::kKeyboardMenuOffset, son_view::kKeyboardMenuOffset);
     menu->exec(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(inside) : event->globalPos());
 }
 
