@@ -66,7 +66,8 @@ void CTimeCursorView::syncFromFrames()
     m_cursor.blockSt = axis.frameAt(m_edges.left);
     m_cursor.blockEn = axis.frameAt(m_edges.right);
     storeCursor(m_cursor);
-    showStatus(statusText());
+    // The information text repaints at once; not while this view paints.
+    QMetaObject::invokeMethod(this, [this] { showStatus(statusText()); }, Qt::QueuedConnection);
 }
 
 void CTimeCursorView::paintEvent(QPaintEvent *)
