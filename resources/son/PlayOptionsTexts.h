@@ -1,6 +1,8 @@
 // Texts, numbers and ranges of the play-options dialog "Playoptions".
 #pragma once
 
+#include "NumberFieldTexts.h"
+
 namespace son_play_options {
 
 inline constexpr int kTemplate = 143;
@@ -39,8 +41,8 @@ inline constexpr int kRefreshMax = 1000;
 inline constexpr int kRatioMin = 10; // per cent
 inline constexpr int kRatioMax = 200;
 
-// The framework's standard messages for a number field, warning icon.
-inline constexpr const char *kEnterInteger = "Please enter an integer.";
-inline constexpr const char *kEnterIntegerBetween = "Please enter an integer between %1 and %2.";
+// The standard messages for a number field, warning icon.
+using son_number_field::kEnterInteger;
+using son_number_field::kEnterIntegerBetween;
 
 } // namespace son_play_options

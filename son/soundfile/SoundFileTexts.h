@@ -3,6 +3,8 @@
 // texts and the overview cache's name and magic.
 #pragma once
 
+#include "resources/son/NumberFieldTexts.h"
+
 #include <cstdint>
 
 namespace soundfile_text {
@@ -43,8 +45,8 @@ inline constexpr const char *kRawLsb = "LSB";
 inline constexpr const char *kRawMsb = "MSB";
 inline constexpr const char *kRawOk = "OK";
 inline constexpr const char *kRawCancel = "Cancel";
-inline constexpr const char *kEnterInteger = "Please enter an integer.";
-inline constexpr const char *kEnterIntegerBetween = "Please enter an integer between %1 and %2.";
+using son_number_field::kEnterInteger;
+using son_number_field::kEnterIntegerBetween;
 
 // Overview cache beside the sound file.
 inline constexpr const char *kCacheExtension = "sfv";
