@@ -15,7 +15,8 @@ int main(int argc, char **argv)
     {
         AppParts parts;
         parts.dialogs = programDialogs();
-        installAnalysisViews(parts);
+        parts.templates = analysisTemplates;
+    parts.headWindow = analysisHeadWindow;
         COruxSonApp app(std::move(parts));
         if (app.initInstance(QApplication::arguments().mid(1)))
             result = QApplication::exec();

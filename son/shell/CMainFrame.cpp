@@ -132,7 +132,7 @@ QString CMainFrame::infoText() const { return m_projectBar ? m_projectBar->infoT
 void CMainFrame::repaintHead()
 {
     if (m_headPort)
-        m_headPort->headWindow()->update();
+        m_headPort->selectionChanged();
 }
 
 int CMainFrame::sendInsertMessage(int message, CSfBase *item)

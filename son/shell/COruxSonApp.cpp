@@ -56,6 +56,7 @@ CProjectTree &COruxSonApp::tree() const { return m_frame->projectBar()->tree(); 
 bool COruxSonApp::initInstance(const QStringList &arguments)
 {
     m_started = true;
+    m_wavePlayToggle = 0;
     QApplication::setApplicationName(QString::fromUtf8(son_shell_text::kAppName));
     QApplication::setWindowIcon(appIcon());
     m_recentFiles.load();

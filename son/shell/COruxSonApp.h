@@ -10,6 +10,7 @@
 #include "CDataLog.h"
 #include "CRecentFileList.h"
 #include "CommandTarget.h"
+#include "ViewHost.h"
 
 #include <QStringList>
 
@@ -21,7 +22,7 @@ class CSfParam;
 class CSfPlay;
 class QPrinter;
 
-class COruxSonApp : public orux::CommandTarget {
+class COruxSonApp : public orux::CommandTarget, public ViewHost {
 public:
     explicit COruxSonApp(AppParts parts = {});
     // Runs the exit steps when start-up ran.
@@ -57,7 +58,7 @@ public:
     const std::shared_ptr<SfFileDialogs> &soundFileDialogs() const { return m_parts.soundFileDialogs; }
     const BitmapPathChooser &bitmapChooser() const { return m_parts.bitmapChooser; }
     // The printer that print setup configures and the views print on.
-    QPrinter &printer();
+    QPrinter &printer() override;
 
     // Opens path into the project tree; a failed open removes it from the
     // recent-file list itself. Always true.
@@ -68,6 +69,26 @@ public:
 
     bool commandState(int id, orux::CommandState &state) override;
     bool runCommand(int id) override;
+
+    // What the analysis windows and the head window ask of the program
+    // (COruxSonAppHost.cpp).
+    bool hostAlive() const override;
+    void setInfoText(const QString &text) override;
+    void insertAnalysis(int message, CSfBase *item) override;
+    QMenu *viewMenu(int index) override;
+    QMenu *headMenu() override;
+    QIcon documentIcon() const override;
+    HeadWindowPort *headPort() override;
+    CSfHead *currentHead() const override;
+    void selectItem(CSfBase *item) override;
+    void removeItem(CSfBase *item) override;
+    CSfBase *takePendingItem(AnalysisKind kind) override;
+    CSfPlay *soundPlayer() override { return m_player.get(); }
+    bool runTaskDialog(QWidget *parent, TaskRegion &region) override;
+    bool hasTaskDialog() const override { return bool(m_parts.dialogs.task); }
+    void savePicture(QWidget &window) override;
+    void copyPicture(QWidget &window) override;
+    int &wavePlayToggle() override { return m_wavePlayToggle; }
 
 private:
     void saveScreenshot(const QString &path);
@@ -84,4 +105,5 @@ private:
     CDataLog m_dataLog;
     std::unique_ptr<QPrinter> m_printer;
     bool m_started = false;
+    int m_wavePlayToggle = 0;
 };

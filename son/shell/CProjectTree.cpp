@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 
+#include <utility>
+
 CProjectTree::CProjectTree(COruxSonApp &app, QWidget *parent) : QTreeWidget(parent), m_app(app), m_images(treeImages())
 {
     setObjectName(QString::number(son_id::kProjectTree));
@@ -61,6 +63,15 @@ void CProjectTree::activate(CSfBase *item)
         return;
     m_currentHead = item->GetHead();
     repaintHead();
+    // A window that asked the tree to follow it keeps its place and the
+    // keyboard; only the tree's own selection brings a window forward.
+    if (!m_followingWindow)
+        bringForward(item);
+    notifyChanged();
+}
+
+void CProjectTree::bringForward(CSfBase *item)
+{
     const auto *node = static_cast<const ProjectNode *>(find(item));
     auto *view = node ? dynamic_cast<orux::View *>(node->window()) : nullptr;
     orux::ChildFrame *frame = orux::ChildFrame::frameOf(view);
@@ -73,13 +84,19 @@ void CProjectTree::activate(CSfBase *item)
         frame->document()->updateAllViews();
     }
     setFocus(Qt::OtherFocusReason);
-    notifyChanged();
 }
 
 void CProjectTree::selectItem(CSfBase *item)
 {
     if (QTreeWidgetItem *node = find(item))
         setCurrentItem(node);
+}
+
+void CProjectTree::followWindow(CSfBase *item)
+{
+    const bool following = std::exchange(m_followingWindow, true);
+    selectItem(item);
+    m_followingWindow = following;
 }
 
 void CProjectTree::selectionMoved(QTreeWidgetItem *current)

@@ -59,6 +59,9 @@ public:
     void activate(CSfBase *item);
     // Selects item's node, which activates it; nothing without a node.
     void selectItem(CSfBase *item);
+    // The same for the window of item that has just become active: the tree
+    // follows it but leaves the keyboard and the window's pane alone.
+    void followWindow(CSfBase *item);
     // Deletes item's node and everything below it: the windows below are
     // closed, their items freed; item itself is freed once its own window
     // (which is closing) is gone. Nothing without a node.
@@ -92,6 +95,8 @@ private:
     enum class OwnItem { FreeNow, FreeWhenWindowGone };
 
     void selectionMoved(QTreeWidgetItem *current);
+    // Brings item's window and pane to the front and focuses the tree.
+    void bringForward(CSfBase *item);
     bool treeKey(QKeyEvent *event);
     int insertAnalysis(AnalysisKind kind, CSfBase *parent);
     void bindWindow(ProjectNode &node, QWidget *window);
@@ -109,6 +114,7 @@ private:
     CSfFft *m_pendingSpectrum = nullptr;
     CSfWav *m_pendingWaveform = nullptr;
     bool m_clicked = false;
+    bool m_followingWindow = false; // set while followWindow selects
     // Items of removed nodes whose windows are still closing.
     std::vector<std::unique_ptr<CSfBase>> m_closing;
     std::function<void()> m_changed;

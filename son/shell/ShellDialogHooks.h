@@ -5,24 +5,14 @@
 // runs its dialog modally.
 #pragma once
 
-#include <cstdint>
+#include "TaskRegion.h"
+
 #include <functional>
 #include <string>
 
 class QWidget;
 class CSfParam;
 class CSfPlay;
-
-// The values the task dialog is filled with and gives back, frames at sr.
-struct TaskRegion {
-    float sr = -1.0f;           // frames per second of the sound file
-    std::int32_t minimum = -1;  // first allowed frame (callers pass 0)
-    std::int32_t maximum = -1;  // last allowed frame (the file length)
-    std::int32_t spare = -1;    // the file length again; not read
-    std::int32_t start = -1;    // the region
-    std::int32_t end = -1;
-    std::int32_t length = -1;   // end - start
-};
 
 // Reopens the program's data log at path (UTF-8); false when it stays closed.
 using DataLogReopen = std::function<bool(const std::string &path)>;

@@ -3,12 +3,13 @@
 // thread only.
 #pragma once
 
-#include "AppParts.h"
+#include "AnalysisTemplates.h"
+#include "HeadWindowPort.h"
 
-// The three templates for app: sonagram (CSonFrm with CSonScrollView over
+// The three templates for host: sonagram (CSonFrm with CSonScrollView over
 // CSonScrollView2), spectrum (CFftFrm with CFftScrollView over
 // CFftScrollView2) and waveform (CWavFrm with CWavScrollView).
-AnalysisTemplates analysisTemplates(COruxSonApp &app);
+AnalysisTemplates analysisTemplates(ViewHost &host);
 
-// Gives parts these templates and the head window.
-void installAnalysisViews(AppParts &parts);
+// The head bar's window for host inside bar.
+HeadWindowPort *analysisHeadWindow(ViewHost &host, QWidget *bar);

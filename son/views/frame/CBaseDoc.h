@@ -1,17 +1,17 @@
 // The document of an analysis window: it holds the item the window shows,
-// taken from the project tree's pending slot of its kind when the document
-// is initialised. The item belongs to the tree. UI thread only.
+// taken from the host's pending slot of its kind when the document is
+// initialised. The item belongs to the project tree. UI thread only.
 #pragma once
 
 #include "AnalysisTemplates.h"
 #include "Document.h"
 
-class CProjectTree;
 class CSfBase;
+class ViewHost;
 
 class CBaseDoc : public orux::Document {
 public:
-    CBaseDoc(CProjectTree &tree, AnalysisKind kind) : m_tree(tree), m_kind(kind) {}
+    CBaseDoc(ViewHost &host, AnalysisKind kind) : m_host(host), m_kind(kind) {}
 
     // Takes the pending item of the document's kind; a document without one
     // still opens, and its views show nothing.
@@ -21,7 +21,7 @@ public:
     CSfBase *item() const { return m_item; }
 
 private:
-    CProjectTree &m_tree;
+    ViewHost &m_host;
     AnalysisKind m_kind;
     CSfBase *m_item = nullptr;
 };

@@ -1,15 +1,15 @@
 #include "CBaseFrm.h"
 
 #include "CBaseScrollView.h"
-#include "CProjectTree.h"
+#include "ViewHost.h"
 
-CBaseFrm::CBaseFrm(std::unique_ptr<orux::Document> document, CProjectTree &tree)
-    : ChildFrame(std::move(document)), m_tree(tree)
+CBaseFrm::CBaseFrm(std::unique_ptr<orux::Document> document, ViewHost &host)
+    : ChildFrame(std::move(document)), m_host(host)
 {
 }
 
 void CBaseFrm::onSystemClose()
 {
     if (auto *view = dynamic_cast<CBaseScrollView *>(activeView()))
-        m_tree.removeItem(view->GetItem());
+        m_host.removeItem(view->GetItem());
 }

@@ -5,15 +5,15 @@
 
 #include "ChildFrame.h"
 
-class CProjectTree;
+class ViewHost;
 
 class CBaseFrm : public orux::ChildFrame {
 public:
-    CBaseFrm(std::unique_ptr<orux::Document> document, CProjectTree &tree);
+    CBaseFrm(std::unique_ptr<orux::Document> document, ViewHost &host);
 
 protected:
     void onSystemClose() override;
 
 private:
-    CProjectTree &m_tree;
+    ViewHost &m_host;
 };

@@ -1,11 +1,10 @@
 #include "CBaseScrollView.h"
 
 #include "CBaseDoc.h"
-#include "CMainFrame.h"
-#include "COruxSonApp.h"
-#include "CProjectTree.h"
 #include "CSfPlay.h"
-#include "WindowPicture.h"
+#include "HeadWindowPort.h"
+#include "PlayPositionEvent.h"
+#include "ViewHost.h"
 #include "resources/son/CommandIds.h"
 #include "resources/son/ViewLayout.h"
 
@@ -17,8 +16,8 @@
 
 using namespace son_view;
 
-CBaseScrollView::CBaseScrollView(COruxSonApp &app, orux::Document &document, int contextMenu)
-    : View(document), m_app(app), m_contextMenu(contextMenu)
+CBaseScrollView::CBaseScrollView(ViewHost &host, orux::Document &document, int contextMenu)
+    : View(document), m_host(host), m_contextMenu(contextMenu)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
@@ -26,9 +25,8 @@ CBaseScrollView::CBaseScrollView(COruxSonApp &app, orux::Document &document, int
 
 CBaseScrollView::~CBaseScrollView()
 {
-    // The player posts to this view until it stops; it must not outlive it.
-    if (m_receivesPlayPositions && COruxSonApp::instance())
-        m_app.player().stop();
+    if (CSfPlay *player = m_host.soundPlayer())
+        player->stop();
 }
 
 CSfBase *CBaseScrollView::GetItem() const
@@ -55,20 +53,18 @@ void CBaseScrollView::print(QPrinter &printer)
     painter.end();
 }
 
-void CBaseScrollView::showStatus(const QString &text) const
-{
-    if (CMainFrame *frame = m_app.mainFrame())
-        frame->setInfoText(text);
-}
+void CBaseScrollView::showStatus(const QString &text) const { m_host.setInfoText(text); }
 
 void CBaseScrollView::onActivateView(bool active)
 {
-    // While the main window closes, the windows left activate one another
-    // after the tree has gone.
-    if (!active || !m_app.mainFrame())
+    if (!active || !m_host.hostAlive())
         return;
     UpdateHeadSelection();
-    m_app.tree().selectItem(GetItem());
+    // The band shows the published region even when the tree's current
+    // item stays the same (the other pane of the same window).
+    if (HeadWindowPort *head = m_host.headPort())
+        head->selectionChanged();
+    m_host.selectItem(GetItem());
 }
 
 bool CBaseScrollView::commandState(int id, orux::CommandState &state)
@@ -79,41 +75,54 @@ bool CBaseScrollView::commandState(int id, orux::CommandState &state)
     case son_id::kViewInsertWav:
     case son_id::kViewShowInfo: state.enabled = GetItem() != nullptr; return true;
     case son_id::kSaveBitmap:
-    case son_id::kEditCopy:
+    case son_id::kEditCopy: return true;
     case son_id::kFilePrint:
-    case son_id::kFilePrintDirect: return true;
+    case son_id::kFilePrintDirect: state.enabled = printsPage(); return true;
     default: return false;
     }
 }
 
 bool CBaseScrollView::runCommand(int id)
 {
-    CMainFrame *frame = m_app.mainFrame();
     switch (id) {
-    case son_id::kViewInsertSon: frame->sendInsertMessage(son_id::kInsertSonMessage, GetItem()); return true;
-    case son_id::kViewInsertFft: frame->sendInsertMessage(son_id::kInsertFftMessage, GetItem()); return true;
-    case son_id::kViewInsertWav: frame->sendInsertMessage(son_id::kInsertWavMessage, GetItem()); return true;
+    case son_id::kViewInsertSon: m_host.insertAnalysis(son_id::kInsertSonMessage, GetItem()); return true;
+    case son_id::kViewInsertFft: m_host.insertAnalysis(son_id::kInsertFftMessage, GetItem()); return true;
+    case son_id::kViewInsertWav: m_host.insertAnalysis(son_id::kInsertWavMessage, GetItem()); return true;
     case son_id::kViewShowInfo: ShowInfo(); return true;
-    case son_id::kSaveBitmap: savePicture(*this, {}, m_app.bitmapChooser()); return true;
-    case son_id::kEditCopy: copyPicture(*this); return true;
-    case son_id::kFilePrintDirect: print(m_app.printer()); return true;
+    case son_id::kSaveBitmap: m_host.savePicture(*this); return true;
+    case son_id::kEditCopy: m_host.copyPicture(*this); return true;
+    case son_id::kFilePrintDirect:
+        if (printsPage())
+            print(m_host.printer());
+        return true;
     case son_id::kFilePrint: {
-        QPrintDialog dialog(&m_app.printer(), this);
+        if (!printsPage())
+            return true;
+        QPrintDialog dialog(&m_host.printer(), this);
         // A view prints exactly one page.
         dialog.setMinMax(1, 1);
         if (dialog.exec() == QDialog::Accepted)
-            print(m_app.printer());
+            print(m_host.printer());
         return true;
     }
     default: return false;
     }
 }
 
+bool CBaseScrollView::event(QEvent *event)
+{
+    if (const PlayPositionEvent *played = PlayPositionEvent::from(event)) {
+        onPlayPosition(played->position());
+        return true;
+    }
+    return View::event(event);
+}
+
 void CBaseScrollView::contextMenuEvent(QContextMenuEvent *event)
 {
     if (m_contextMenu == kNoContextMenu)
         return;
-    QMenu *menu = m_app.mainFrame()->viewMenu(m_contextMenu);
+    QMenu *menu = m_host.viewMenu(m_contextMenu);
     if (!menu)
         return;
     const QPoint at = event->reason() == QContextMenuEvent::Keyboard

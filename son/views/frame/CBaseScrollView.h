@@ -1,24 +1,26 @@
 // The base of every analysis view: a pane that never scrolls and that
 // carries out what all analysis views share. It inserts analyses under its
 // item (32780, 32782, 32798), shows the item's information (32781), saves or
-// copies its picture (32797, 57634), prints one page (57607, 57608), opens its
-// pop-up of the view menu, and on activation publishes its region to the head
-// and selects its item in the project tree. UI thread only.
+// copies its picture (32797, 57634), prints one page (57607, 57608) when it
+// is a printing view, opens its pop-up of the view menu, on activation
+// publishes its region to the head and lets the project tree follow it, and
+// hands play positions to its subclass. UI thread only.
 #pragma once
 
 #include "CommandTarget.h"
 #include "View.h"
 
-class COruxSonApp;
 class CSfBase;
 class QPrinter;
+class ViewHost;
+struct PlayPosition;
 
 class CBaseScrollView : public orux::View, public orux::CommandTarget {
 public:
     // contextMenu: pop-up index of the view menu, son_view::kNoContextMenu
     // for none.
-    CBaseScrollView(COruxSonApp &app, orux::Document &document, int contextMenu);
-    // Stops the player when the view receives play positions.
+    CBaseScrollView(ViewHost &host, orux::Document &document, int contextMenu);
+    // Stops the player: it may be posting play positions to this view.
     ~CBaseScrollView() override;
 
     // The document's item; null when there is none.
@@ -39,22 +41,24 @@ public:
     bool runCommand(int id) override;
 
 protected:
-    COruxSonApp &app() const { return m_app; }
+    ViewHost &host() const { return m_host; }
     // The client rectangle inset by the plot insets.
     QRect plotRect() const;
+    // The upper panes and the waveform print; the lower panes do not.
+    virtual bool printsPage() const { return false; }
     // Draws the printed page: page is the printable area in device pixels,
     // resolution its horizontal pixels per inch. The base prints nothing.
     virtual void printPage(QPainter &painter, QSize page, int resolution);
-    // Views that receive play positions stop the player when they close.
-    void setReceivesPlayPositions() { m_receivesPlayPositions = true; }
-    // Shows text in the main frame's information box.
+    // A play-position message of the player; the base ignores it.
+    virtual void onPlayPosition(const PlayPosition &) {}
+    // Shows text in the host's information box.
     void showStatus(const QString &text) const;
 
+    bool event(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    COruxSonApp &m_app;
+    ViewHost &m_host;
     int m_contextMenu;
-    bool m_receivesPlayPositions = false;
 };

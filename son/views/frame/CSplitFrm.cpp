@@ -1,7 +1,7 @@
 #include "CSplitFrm.h"
 
-CSplitFrm::CSplitFrm(std::unique_ptr<orux::Document> document, CProjectTree &tree, ViewFactory makeBottom)
-    : CBaseFrm(std::move(document), tree), m_makeBottom(std::move(makeBottom))
+CSplitFrm::CSplitFrm(std::unique_ptr<orux::Document> document, ViewHost &host, ViewFactory makeBottom)
+    : CBaseFrm(std::move(document), host), m_makeBottom(std::move(makeBottom))
 {
 }
 

@@ -1,9 +1,9 @@
 #include "CTimeCursorView.h"
 
-#include "COruxSonApp.h"
 #include "PlayPositionEvent.h"
-#include "ShellDialogHooks.h"
 #include "SfSpan.h"
+#include "TaskRegion.h"
+#include "ViewHost.h"
 #include "resources/son/CommandIds.h"
 #include "toolkit/PlotMarkers.h"
 
@@ -12,10 +12,9 @@
 
 using namespace son_view;
 
-CTimeCursorView::CTimeCursorView(COruxSonApp &app, orux::Document &document)
-    : CBaseScrollView(app, document, kTimeContextMenu)
+CTimeCursorView::CTimeCursorView(ViewHost &host, orux::Document &document)
+    : CBaseScrollView(host, document, kTimeContextMenu)
 {
-    setReceivesPlayPositions();
     // Moves without a button choose the block edge the next drag takes.
     setMouseTracking(true);
 }
@@ -145,18 +144,14 @@ void CTimeCursorView::mouseReleaseEvent(QMouseEvent *event)
     finishAction();
 }
 
-bool CTimeCursorView::event(QEvent *event)
+void CTimeCursorView::onPlayPosition(const PlayPosition &position)
 {
-    const PlayPositionEvent *played = PlayPositionEvent::from(event);
-    if (!played)
-        return CBaseScrollView::event(event);
-    if (hasRegion()) {
-        m_cursor.curX = timeAxis().pixelOfPlayTime(played->position().time, sampleRate());
-        storeCursor(m_cursor);
-        m_keepEdges = true;
-        update();
-    }
-    return true;
+    if (!hasRegion())
+        return;
+    m_cursor.curX = timeAxis().pixelOfPlayTime(position.time, sampleRate());
+    storeCursor(m_cursor);
+    m_keepEdges = true;
+    update();
 }
 
 bool CTimeCursorView::commandState(int id, orux::CommandState &state)
@@ -176,9 +171,8 @@ bool CTimeCursorView::runCommand(int id)
 
 void CTimeCursorView::runTask()
 {
-    const auto &task = app().dialogs().task;
     const SfSpan *span = taskSpan();
-    if (!task || !hasRegion())
+    if (!host().hasTaskDialog() || !hasRegion())
         return;
     TaskRegion region;
     region.sr = float(sampleRate());
@@ -188,7 +182,7 @@ void CTimeCursorView::runTask()
     region.start = std::int32_t(m_cursor.blockSt);
     region.end = std::int32_t(m_cursor.blockEn);
     region.length = region.end - region.start;
-    if (!task(this, region))
+    if (!host().runTaskDialog(this, region))
         return;
     m_cursor.blockSt = m_cursor.curPos = std::uint32_t(region.start);
     m_cursor.blockEn = std::uint32_t(region.end);

@@ -12,7 +12,7 @@ struct SfSpan;
 
 class CTimeCursorView : public CBaseScrollView {
 public:
-    CTimeCursorView(COruxSonApp &app, orux::Document &document);
+    CTimeCursorView(ViewHost &host, orux::Document &document);
 
     // The cursor state and block edges as they stand (window pixels).
     const TimeCursor &cursor() const { return m_cursor; }
@@ -53,7 +53,7 @@ protected:
     // Stores the state and shows the status without settling it.
     void publish();
 
-    bool event(QEvent *event) override;
+    void onPlayPosition(const PlayPosition &position) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

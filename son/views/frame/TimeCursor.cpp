@@ -68,6 +68,28 @@ void moveActiveEdge(int flags, BlockEdges &edges, int x)
         edges.left = x;
 }
 
+BlockEdges blockByKey(BlockKey key, int curX, int left, int right)
+{
+    switch (key) {
+    case BlockKey::ToStart: return {left, curX};
+    case BlockKey::ToEnd: return {curX, right};
+    case BlockKey::All: break;
+    }
+    return {left, right};
+}
+
+bool stepActiveEdge(int flags, BlockEdges &edges, int delta, int low, int high)
+{
+    if (!(flags & (CF_EDGE_START | CF_EDGE_END)))
+        return false;
+    int &edge = flags & CF_EDGE_END ? edges.right : edges.left;
+    const int moved = edge + delta;
+    if (moved < low || moved > high)
+        return false;
+    edge = moved;
+    return true;
+}
+
 int orderEdges(BlockEdges &edges, int flags)
 {
     if (edges.right >= edges.left)

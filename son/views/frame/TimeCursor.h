@@ -62,6 +62,14 @@ void moveActiveEdge(int flags, BlockEdges &edges, int x);
 // Swaps edges that have crossed and toggles both edge bits, so that the edge
 // under the mouse stays active; returns the new flags.
 int orderEdges(BlockEdges &edges, int flags);
+// The block that Shift+Home, Shift+End and Ctrl+A leave on a plot from
+// left to right (window pixels): from the plot's start to the cursor, from
+// the cursor to the plot's end, or the whole plot.
+enum class BlockKey { ToStart, ToEnd, All };
+BlockEdges blockByKey(BlockKey key, int curX, int left, int right);
+// Moves the active edge of flags by delta pixels when it lands within
+// low ... high; false (nothing moved) otherwise or without an active edge.
+bool stepActiveEdge(int flags, BlockEdges &edges, int delta, int low, int high);
 // The end of every action: orders the edges, takes curPos from curX, then
 // collapses the block onto the cursor (CF_CURSOR_MOVED) or takes it from the
 // edges (CF_BLOCK_MOVED).

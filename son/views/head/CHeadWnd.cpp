@@ -1,9 +1,5 @@
 #include "CHeadWnd.h"
 
-#include "CMainFrame.h"
-#include "COruxSonApp.h"
-#include "CProjectBar.h"
-#include "CProjectTree.h"
 #include "CSfHead.h"
 #include "CSfPlay.h"
 #include "HeadKeyMap.h"
@@ -15,7 +11,8 @@
 #include "OverviewCache.h"
 #include "PlayPositionEvent.h"
 #include "ReadOnlyMedium.h"
-#include "ShellDialogHooks.h"
+#include "TaskRegion.h"
+#include "ViewHost.h"
 #include "resources/son/CommandIds.h"
 #include "resources/son/HeadTexts.h"
 #include "resources/son/ViewLayout.h"
@@ -39,7 +36,7 @@ QString localText(const std::string &text) { return QString::fromLocal8Bit(text.
 
 } // namespace
 
-CHeadWnd::CHeadWnd(COruxSonApp &app, QWidget *bar) : QFrame(bar), m_app(app)
+CHeadWnd::CHeadWnd(ViewHost &host, QWidget *bar) : QFrame(bar), m_host(host)
 {
     setObjectName(QString::number(son_id::kHeadWindow));
     setWindowTitle(QString::fromUtf8(son_shell_text::kHeadWindowText));
@@ -56,16 +53,18 @@ CHeadWnd::CHeadWnd(COruxSonApp &app, QWidget *bar) : QFrame(bar), m_app(app)
 CHeadWnd::~CHeadWnd()
 {
     // The player posts to this window until it stops; it must not outlive it.
-    if (COruxSonApp::instance())
-        m_app.player().stop();
+    if (CSfPlay *player = m_host.soundPlayer())
+        player->stop();
 }
 
-HeadWindowPort *makeHeadWindow(COruxSonApp &app, QWidget *bar) { return new CHeadWnd(app, bar); }
+HeadWindowPort *makeHeadWindow(ViewHost &host, QWidget *bar) { return new CHeadWnd(host, bar); }
 
-CSfHead *CHeadWnd::currentHead() const
+CSfHead *CHeadWnd::currentHead() const { return m_host.currentHead(); }
+
+void CHeadWnd::selectionChanged()
 {
-    const CMainFrame *frame = m_app.mainFrame();
-    return frame && frame->projectBar() ? frame->projectBar()->tree().currentHead() : nullptr;
+    m_keepMarks = false;
+    update();
 }
 
 HeadPlot CHeadWnd::plot() const
@@ -100,8 +99,8 @@ void CHeadWnd::publish(const HeadState &state)
 void CHeadWnd::showStatus()
 {
     const CSfHead *head = currentHead();
-    if (head && m_app.mainFrame())
-        m_app.mainFrame()->setInfoText(localText(headStatusText(head->record(), loadState())));
+    if (head)
+        m_host.setInfoText(localText(headStatusText(head->record(), loadState())));
 }
 
 QPoint CHeadWnd::clientPoint(const QPointF &widgetPoint) const
@@ -148,6 +147,7 @@ void CHeadWnd::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !currentHead() || shown.empty() || !shown.contains(at.x(), at.y()))
         return;
     HeadState state = loadState();
+    const BlockEdges before = state.edges;
     state.curX = at.x();
     state.flags = chooseActiveEdge(state.flags & ~CF_BLOCK_MOVED, at.x(), state.edges);
     if (event->modifiers() & Qt::ShiftModifier)
@@ -156,7 +156,7 @@ void CHeadWnd::mousePressEvent(QMouseEvent *event)
         state.edges.left = state.edges.right = at.x();
     state.flags |= CF_BLOCK_MOVED;
     state.chan = shown.channelAt(at.y());
-    settleSelection(state, shown);
+    settleSelection(state, before, shown);
     publish(state);
 }
 
@@ -167,6 +167,7 @@ void CHeadWnd::mouseMoveEvent(QMouseEvent *event)
     if (!currentHead() || shown.empty() || !shown.contains(at.x(), at.y()))
         return;
     HeadState state = loadState();
+    const BlockEdges before = state.edges;
     if (event->buttons() & Qt::LeftButton) {
         // The edge taken at the press stays the one dragged, even past the
         // other edge.
@@ -176,7 +177,7 @@ void CHeadWnd::mouseMoveEvent(QMouseEvent *event)
     } else {
         state.flags = chooseActiveEdge(state.flags, at.x(), state.edges);
     }
-    settleSelection(state, shown);
+    settleSelection(state, before, shown);
     publish(state);
 }
 
@@ -191,15 +192,16 @@ HeadKeyResult CHeadWnd::runKey(const QKeyEvent &event, bool dryRun)
     context.shift = event.modifiers() & Qt::ShiftModifier;
     context.ctrl = event.modifiers() & Qt::ControlModifier;
     context.sr = head->record().sr;
-    context.playWithCursor = m_app.player().settings().PlayWithCursor != 0;
+    const CSfPlay *player = m_host.soundPlayer();
+    context.playWithCursor = player && player->settings().PlayWithCursor != 0;
     const HeadKeyResult result = applyHeadKey(headKeyOf(event.key(), event.modifiers()), context, plot(), state, toggle);
     if (dryRun || !result.consumed)
         return result;
     m_playToggle = toggle;
     if (result.changed)
         publish(state);
-    if (result.stop)
-        m_app.player().stop();
+    if (result.stop && m_host.soundPlayer())
+        m_host.soundPlayer()->stop();
     if (result.play)
         play(*result.play);
     return result;
@@ -213,9 +215,10 @@ void CHeadWnd::keyPressEvent(QKeyEvent *event)
 
 void CHeadWnd::play(const HeadPlayRequest &request)
 {
-    if (const CSfHead *head = currentHead())
-        m_app.player().play(head->record(), request.first, request.last, request.positions ? this : nullptr, nullptr,
-                            request.loop);
+    CSfPlay *player = m_host.soundPlayer();
+    if (const CSfHead *head = currentHead(); head && player)
+        player->play(head->record(), request.first, request.last, request.positions ? this : nullptr, nullptr,
+                     request.loop);
 }
 
 bool CHeadWnd::event(QEvent *event)
@@ -246,12 +249,12 @@ void CHeadWnd::showPlayPosition(double seconds)
         m_keepMarks = true;
         update();
     }
-    m_app.mainFrame()->setInfoText(localText(headPlayText(seconds)));
+    m_host.setInfoText(localText(headPlayText(seconds)));
 }
 
 void CHeadWnd::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = m_app.mainFrame() ? m_app.mainFrame()->headMenu() : nullptr;
+    QMenu *menu = m_host.headMenu();
     if (!menu)
         return;
     const QPoint inside = contentsRect().topLeft() + QPoint(son_view::kKeyboardMenuOffset, son_view::kKeyboardMenuOffset);
@@ -269,8 +272,7 @@ void CHeadWnd::showInfo()
 CSfBase *CHeadWnd::runTask()
 {
     CSfHead *head = currentHead();
-    const auto &task = m_app.dialogs().task;
-    if (!head || !task)
+    if (!head || !m_host.hasTaskDialog())
         return head;
     const SfRecord &record = head->record();
     HeadState state = loadState();
@@ -281,7 +283,7 @@ CSfBase *CHeadWnd::runTask()
     region.start = std::int32_t(state.start);
     region.end = std::int32_t(state.end);
     region.length = region.end - region.start;
-    if (!task(this, region))
+    if (!m_host.runTaskDialog(this, region))
         return head;
     const HeadPlot shown = plot();
     const auto frameOf = [&](std::int32_t frame) { return std::uint32_t(std::clamp(frame, 0, std::max(record.len, 0))); };

@@ -14,7 +14,7 @@
 #include <QFrame>
 
 class CSfHead;
-class COruxSonApp;
+class ViewHost;
 struct HeadKeyResult;
 struct HeadPlayRequest;
 
@@ -22,11 +22,12 @@ class CHeadWnd : public QFrame, public HeadWindowPort {
 public:
     // A bordered white child of bar named "1001" with the text "HeadWnd"
     // that takes the focus by click and by tab.
-    CHeadWnd(COruxSonApp &app, QWidget *bar);
+    CHeadWnd(ViewHost &host, QWidget *bar);
     // Stops the player, which posts play positions to this window.
     ~CHeadWnd() override;
 
     QWidget *headWindow() override { return this; }
+    void selectionChanged() override;
     void showInfo() override;
     CSfBase *runTask() override;
     void setMethod(std::int32_t commandId) override;
@@ -59,7 +60,7 @@ private:
     void play(const HeadPlayRequest &request);
     void showPlayPosition(double seconds);
 
-    COruxSonApp &m_app;
+    ViewHost &m_host;
     // The file drawn last: a repaint for another file always starts afresh.
     const CSfHead *m_drawn = nullptr;
     // Set by actions: the next repaint shows band and cursor as stored
@@ -69,5 +70,5 @@ private:
     bool m_playToggle = true;
 };
 
-// The head window for app inside bar; bar owns it.
-HeadWindowPort *makeHeadWindow(COruxSonApp &app, QWidget *bar);
+// The head window for host inside bar; bar owns it.
+HeadWindowPort *makeHeadWindow(ViewHost &host, QWidget *bar);

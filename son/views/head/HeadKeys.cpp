@@ -11,13 +11,12 @@ namespace {
 
 constexpr int kEdgeBits = CF_EDGE_START | CF_EDGE_END;
 
-// The pixel of the active edge; with no edge active yet, the one nearer the
-// cursor becomes active first, so Shift+arrow always has an edge to move.
-int &activeEdge(HeadState &state)
+// With no edge active yet, the one nearer the cursor becomes active first,
+// so Shift+arrow always has an edge to move.
+void takeActiveEdge(HeadState &state)
 {
     if (!(state.flags & kEdgeBits))
         state.flags = chooseActiveEdge(state.flags, state.curX, state.edges);
-    return (state.flags & CF_EDGE_END) ? state.edges.right : state.edges.left;
 }
 
 void collapseAt(HeadState &state, int x)
@@ -30,14 +29,13 @@ void collapseAt(HeadState &state, int x)
 bool stepCursor(const HeadKeyContext &context, const HeadPlot &plot, HeadState &state, int delta,
                 HeadKeyResult &result)
 {
-    int &moved = context.shift ? activeEdge(state) : state.curX;
-    const int x = moved + delta;
+    if (context.shift) {
+        takeActiveEdge(state);
+        return stepActiveEdge(state.flags, state.edges, delta, plot.left(), plot.right());
+    }
+    const int x = state.curX + delta;
     if (x < plot.left() || x > plot.right())
         return false;
-    if (context.shift) {
-        moved = x;
-        return true;
-    }
     collapseAt(state, x);
     if (context.playWithCursor) {
         const std::uint32_t first = plot.frameAt(x);
@@ -57,16 +55,14 @@ bool moveSelection(HeadKey key, const HeadKeyContext &context, const HeadPlot &p
     switch (key) {
     case HeadKey::End:
         if (context.shift) {
-            state.edges.left = state.curX;
-            state.edges.right = plot.right();
+            state.edges = blockByKey(BlockKey::ToEnd, state.curX, plot.left(), plot.right());
         } else {
             collapseAt(state, plot.right());
         }
         return true;
     case HeadKey::Home:
         if (context.shift) {
-            state.edges.left = plot.left();
-            state.edges.right = state.curX;
+            state.edges = blockByKey(BlockKey::ToStart, state.curX, plot.left(), plot.right());
             state.curX = plot.left();
         } else {
             collapseAt(state, plot.left());
@@ -84,21 +80,25 @@ bool moveSelection(HeadKey key, const HeadKeyContext &context, const HeadPlot &p
             return false;
         state.chan = (state.chan + 1) % plot.channels();
         return true;
-    case HeadKey::SelectAll:
-        state.edges.left = plot.left();
-        state.edges.right = plot.right();
-        return true;
+    case HeadKey::SelectAll: state.edges = blockByKey(BlockKey::All, state.curX, plot.left(), plot.right()); return true;
     default: return false;
     }
 }
 
 } // namespace
 
-void settleSelection(HeadState &state, const HeadPlot &plot)
+void settleSelection(HeadState &state, const BlockEdges &before, const HeadPlot &plot)
 {
     state.flags = orderEdges(state.edges, state.flags);
-    state.start = plot.frameAt(state.edges.left);
-    state.end = plot.frameAt(state.edges.right);
+    const std::uint32_t start = state.start;
+    const std::uint32_t end = state.end;
+    const auto frameOf = [&](int x) {
+        if (x == before.left)
+            return start;
+        return x == before.right ? end : plot.frameAt(x);
+    };
+    state.start = frameOf(state.edges.left);
+    state.end = frameOf(state.edges.right);
 }
 
 HeadKeyResult applyHeadKey(HeadKey key, const HeadKeyContext &context, const HeadPlot &plot, HeadState &state,
@@ -128,12 +128,14 @@ HeadKeyResult applyHeadKey(HeadKey key, const HeadKeyContext &context, const Hea
         break;
     case HeadKey::F8: result.play = HeadPlayRequest{cursorFrame, plot.length(), false, true}; break;
     case HeadKey::Other: return result;
-    default:
+    default: {
+        const BlockEdges before = state.edges;
         if (!moveSelection(key, context, plot, state, result))
             return result;
-        settleSelection(state, plot);
+        settleSelection(state, before, plot);
         result.changed = true;
         break;
+    }
     }
     result.consumed = true;
     return result;

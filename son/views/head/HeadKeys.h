@@ -55,9 +55,12 @@ struct HeadKeyContext {
 };
 
 // The end of every change of the selection: edges that have crossed are
-// swapped (both edge bits toggled, so the edge being moved stays active) and
-// the frames are taken from the edges.
-void settleSelection(HeadState &state, const HeadPlot &plot);
+// swapped (both edge bits toggled, so the edge being moved stays active),
+// and an edge that moved away from where the change found the edges
+// (before) takes its frame from its pixel. An edge still on a pixel of
+// before keeps that edge's frame, so a region set to the frame elsewhere
+// survives moves, channel changes and a band dragged over itself.
+void settleSelection(HeadState &state, const BlockEdges &before, const HeadPlot &plot);
 
 // Applies key to state on plot (its length and channel count are the
 // file's). playToggle is the window's Space toggle (set: the next Space

@@ -2,8 +2,6 @@
 
 #include "AmplitudeAxis.h"
 #include "CSfHead.h"
-#include "CMainFrame.h"
-#include "COruxSonApp.h"
 #include "CWavDoc.h"
 #include "HeadSelection.h"
 #include "WaveDisplay.h"
@@ -26,7 +24,7 @@
 
 using namespace son_view;
 
-CWavScrollView::CWavScrollView(COruxSonApp &app, orux::Document &document) : CTimeCursorView(app, document) {}
+CWavScrollView::CWavScrollView(ViewHost &host, orux::Document &document) : CTimeCursorView(host, document) {}
 
 CSfWav *CWavScrollView::waveform() const
 {

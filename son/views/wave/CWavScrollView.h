@@ -14,7 +14,7 @@ class CSfWav;
 
 class CWavScrollView : public CTimeCursorView {
 public:
-    CWavScrollView(COruxSonApp &app, orux::Document &document);
+    CWavScrollView(ViewHost &host, orux::Document &document);
 
     // The document's waveform item; null when there is none.
     CSfWav *waveform() const;
@@ -39,6 +39,7 @@ protected:
     QString statusText() const override;
     void drawContent(QPainter &painter, const QRect &plot) override;
     int snapPress(int x) override;
+    bool printsPage() const override { return true; }
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
     bool event(QEvent *event) override;

@@ -1,13 +1,11 @@
 // The waveform view's keys: which key is which, and carrying out what the
 // key table answers (playback, the stored state, the status text).
-#include "CMainFrame.h"
-#include "COruxSonApp.h"
 #include "CSfHead.h"
 #include "CSfPlay.h"
 #include "CSfWav.h"
 #include "CWavScrollView.h"
 #include "HeadWindowPort.h"
-#include "WavePlayToggle.h"
+#include "ViewHost.h"
 
 #include <QKeyEvent>
 
@@ -49,7 +47,8 @@ WaveKeyContext CWavScrollView::keyContext(const QKeyEvent &event) const
         context.values = item->display().data.get();
     if (const CSfHead *head = soundFile())
         context.fileLength = std::uint32_t(std::max(head->record().len, 0));
-    context.playWithCursor = app().player().settings().PlayWithCursor != 0;
+    const CSfPlay *player = host().soundPlayer();
+    context.playWithCursor = player && player->settings().PlayWithCursor != 0;
     return context;
 }
 
@@ -66,16 +65,13 @@ bool CWavScrollView::event(QEvent *event)
 
 void CWavScrollView::keyPressEvent(QKeyEvent *event)
 {
-    CMainFrame *frame = app().mainFrame();
-    if (!hasRegion() || !frame) {
+    if (!hasRegion() || !host().hostAlive()) {
         CTimeCursorView::keyPressEvent(event);
         return;
     }
     const WaveKey key = waveKeyOf(*event);
     WaveCursor state{cursor(), blockEdges(), m_index};
-    int toggle = wavePlayToggle(*frame);
-    const WaveKeyResult result = applyWaveKey(key, keyContext(*event), state, toggle);
-    setWavePlayToggle(*frame, toggle);
+    const WaveKeyResult result = applyWaveKey(key, keyContext(*event), state, host().wavePlayToggle());
     cursorState() = state.cursor;
     edges() = state.edges;
     m_index = state.index;
@@ -90,15 +86,17 @@ void CWavScrollView::keyPressEvent(QKeyEvent *event)
 
 void CWavScrollView::carryOut(const WaveKeyResult &result)
 {
-    CSfPlay &player = app().player();
+    CSfPlay *player = host().soundPlayer();
+    if (!player)
+        return;
     if (result.stop)
-        player.stop();
+        player->stop();
     const CSfHead *head = soundFile();
     if (!result.play || !head)
         return;
     const WavePlayRequest &request = *result.play;
-    HeadWindowPort *headPort = app().mainFrame()->headPort();
+    HeadWindowPort *headPort = host().headPort();
     QObject *headWindow = request.toHead && headPort ? headPort->headWindow() : nullptr;
-    player.play(head->record(), request.first, request.last, headWindow, request.positions ? this : nullptr,
+    player->play(head->record(), request.first, request.last, headWindow, request.positions ? this : nullptr,
                 request.loop);
 }

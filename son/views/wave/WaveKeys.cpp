@@ -21,13 +21,14 @@ std::uint32_t regionEnd(const TimeAxis &axis) { return axis.start() + axis.lengt
 // The active edge moved by delta pixels, when it stays inside the plot.
 void stepEdge(const WaveKeyContext &context, WaveCursor &state, int delta)
 {
-    if (!(state.cursor.flags & (CF_EDGE_START | CF_EDGE_END)))
-        return;
-    int &edge = state.cursor.flags & CF_EDGE_END ? state.edges.right : state.edges.left;
-    const int moved = edge + delta;
-    if (moved < kPlotLeft || moved >= kPlotLeft + context.axis.plotWidth())
-        return;
-    edge = moved;
+    if (stepActiveEdge(state.cursor.flags, state.edges, delta, kPlotLeft, kPlotLeft + context.axis.plotWidth() - 1))
+        state.cursor.flags |= CF_BLOCK_MOVED;
+}
+
+// Shift+Home, Shift+End and Ctrl+A.
+void setBlock(const WaveKeyContext &context, WaveCursor &state, BlockKey key)
+{
+    state.edges = blockByKey(key, state.cursor.curX, kPlotLeft, kPlotLeft + context.axis.plotWidth());
     state.cursor.flags |= CF_BLOCK_MOVED;
 }
 
@@ -116,21 +117,18 @@ WaveKeyResult applyWaveKey(WaveKey key, const WaveKeyContext &context, WaveCurso
         return result;
     state.cursor.flags &= ~(CF_BLOCK_MOVED | CF_CURSOR_MOVED);
     const int step = context.ctrl ? son_wave::kCtrlStep : 1;
-    const int plotRight = kPlotLeft + context.axis.plotWidth();
     const int last = std::max(context.points.count() - 1, 0);
     switch (key) {
     case WaveKey::End:
         if (context.shift) {
-            state.edges = {state.cursor.curX, plotRight};
-            state.cursor.flags |= CF_BLOCK_MOVED;
+            setBlock(context, state, BlockKey::ToEnd);
         } else {
             placeCursor(context, state, last);
         }
         break;
     case WaveKey::Home:
         if (context.shift) {
-            state.edges = {kPlotLeft, state.cursor.curX};
-            state.cursor.flags |= CF_BLOCK_MOVED;
+            setBlock(context, state, BlockKey::ToStart);
         } else {
             placeCursor(context, state, 0);
         }
@@ -144,10 +142,7 @@ WaveKeyResult applyWaveKey(WaveKey key, const WaveKeyContext &context, WaveCurso
             stepCursor(context, state, direction, step, result);
         break;
     }
-    case WaveKey::SelectAll:
-        state.edges = {kPlotLeft, plotRight};
-        state.cursor.flags |= CF_BLOCK_MOVED;
-        break;
+    case WaveKey::SelectAll: setBlock(context, state, BlockKey::All); break;
     default: break;
     }
     return result;

@@ -32,7 +32,8 @@ bool ShellFixture::start(const QStringList &arguments)
     AppParts parts;
     parts.dialogs = hooks;
     parts.soundFileDialogs = dialogs;
-    installAnalysisViews(parts);
+    parts.templates = analysisTemplates;
+    parts.headWindow = analysisHeadWindow;
     parts.bitmapChooser = [this](QWidget *) {
         ++bitmapAsked;
         return bitmapAnswer;

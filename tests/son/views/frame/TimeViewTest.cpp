@@ -2,11 +2,13 @@
 // mouse, the task command, activation publishing the region to the head, the
 // context menus of the panes and printing one page.
 #include "CCommandTable.h"
+#include "CHeadWnd.h"
 #include "CMainFrame.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
 #include "CTimeCursorView.h"
 #include "ChildFrame.h"
+#include "HeadWindowPort.h"
 #include "ShellFixture.h"
 #include "resources/son/CommandIds.h"
 
@@ -52,6 +54,25 @@ protected:
         QMouseEvent event(type, at, view->mapToGlobal(at), button, left ? Qt::LeftButton : Qt::NoButton, keys);
         QApplication::sendEvent(view, &event);
     }
+
+    // Opens a one-second file with start ... end selected and shows its
+    // sonagram; its two panes.
+    QList<orux::View *> openSonagram(int start, int end)
+    {
+        if (!head)
+            head = openFile(makeWave("panes.wav", 44100));
+        if (!head)
+            return {};
+        selectRegion(*head, start, end);
+        if (tree().insertSonagram(head) != 1)
+            return {};
+        const QList<orux::View *> panes = activeFrame()->views();
+        for (orux::View *pane : panes)
+            [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(pane);
+        return panes;
+    }
+
+    CHeadWnd *headWindow() const { return dynamic_cast<CHeadWnd *>(frame().headPort()->headWindow()); }
 
     static int activeEdge(const CTimeCursorView &view) { return view.cursor().flags & (CF_EDGE_START | CF_EDGE_END); }
 
@@ -160,6 +181,93 @@ TEST_F(TimeView, ActivationPublishesTheRegionToTheHead)
     EXPECT_EQ(selection.end, 5000);
     EXPECT_EQ(selection.channel, 1);
     EXPECT_EQ(tree().currentItem()->text(0), firstWindow->windowTitle());
+}
+
+// A sonagram whose lower pane is active comes back with a click into that
+// pane, then the user clicks its upper pane: that publishes its region while
+// the tree's current item stays the same, and the head's band is drawn over
+// that region, not over the one another window published meanwhile.
+TEST_F(TimeView, PublishedRegionRedrawsTheHeadBand)
+{
+    ASSERT_TRUE(start());
+    const QList<orux::View *> panes = openSonagram(4410, 22050);
+    ASSERT_EQ(panes.size(), 2);
+    press(Qt::Key_F6);
+    ASSERT_EQ(activeFrame()->activeView(), panes[1]);
+    ASSERT_EQ(openSonagram(30000, 40000).size(), 2);
+    QTest::mouseClick(panes[1], Qt::LeftButton, {}, panes[1]->rect().center());
+    QTest::qWait(20);
+    const SfTask &selection = head->record().task;
+    ASSERT_EQ(selection.start, 30000);
+
+    QTest::mouseClick(panes[0], Qt::LeftButton, {}, panes[0]->rect().center());
+    QTest::qWait(20);
+    const HeadPlot plot = headWindow()->plot();
+    EXPECT_EQ(selection.start, 4410);
+    EXPECT_EQ(selection.end, 22050);
+    EXPECT_EQ(selection.left, plot.pixelOf(4410));
+    EXPECT_EQ(selection.right, plot.pixelOf(22050));
+}
+
+// A click into a pane of an inactive window leaves the keyboard with the
+// clicked pane, the lower one of a sonagram too; the tree follows the
+// selection without taking the keys or choosing the pane.
+TEST_F(TimeView, ClickIntoAnotherWindowKeepsTheKeys)
+{
+    ASSERT_TRUE(start());
+    const QList<orux::View *> panes = openSonagram(0, 20000);
+    ASSERT_EQ(panes.size(), 2);
+    orux::ChildFrame *sonagramWindow = activeFrame();
+    CTimeCursorView *waveform = openWaveform(0, 30000);
+    ASSERT_NE(waveform, nullptr);
+    orux::ChildFrame *waveformWindow = activeFrame();
+
+    QTest::mouseClick(panes[1], Qt::LeftButton, {}, panes[1]->rect().center());
+    QTest::qWait(20);
+    EXPECT_EQ(activeFrame(), sonagramWindow);
+    EXPECT_EQ(sonagramWindow->activeView(), panes[1]);
+    EXPECT_EQ(QApplication::focusWidget(), panes[1]);
+    EXPECT_EQ(tree().currentItem()->text(0), sonagramWindow->windowTitle());
+
+    // A click on the waveform window's title bar.
+    QTest::mouseClick(waveformWindow, Qt::LeftButton, {}, QPoint(waveformWindow->width() / 2, 8));
+    QTest::qWait(20);
+    EXPECT_EQ(activeFrame(), waveformWindow);
+    EXPECT_EQ(QApplication::focusWidget(), waveform);
+    const int clicked = waveform->cursor().curX;
+    press(Qt::Key_End);
+    EXPECT_GT(waveform->cursor().curX, clicked);
+}
+
+// Only the upper panes and the waveform print; "&Task" is enabled in the
+// spectrum pane (where it does nothing) as in the time views.
+TEST_F(TimeView, PrintAndTaskByPane)
+{
+    ASSERT_TRUE(start());
+    const QList<orux::View *> sonagram = openSonagram(0, 20000);
+    ASSERT_EQ(tree().insertSpectrum(head), 1);
+    const QList<orux::View *> spectrum = activeFrame()->views();
+    ASSERT_EQ(sonagram.size() + spectrum.size(), 4);
+
+    struct Case {
+        orux::View *pane;
+        bool prints;
+        const char *name;
+    };
+    for (const Case &c : {Case{sonagram[0], true, "sonagram"}, Case{sonagram[1], false, "RMS"},
+                          Case{spectrum[0], true, "spectrum"}, Case{spectrum[1], false, "spectrum waveform"}}) {
+        QTest::mouseClick(c.pane, Qt::LeftButton, {}, c.pane->rect().center());
+        QTest::qWait(10);
+        frame().commands().refresh();
+        EXPECT_EQ(frame().commands().action(son_id::kFilePrint)->isEnabled(), c.prints) << c.name;
+        EXPECT_EQ(frame().commands().action(son_id::kFilePrintDirect)->isEnabled(), c.prints) << c.name;
+    }
+    QTest::mouseClick(spectrum[0], Qt::LeftButton, {}, spectrum[0]->rect().center());
+    QTest::qWait(10);
+    frame().commands().refresh();
+    EXPECT_TRUE(frame().commands().action(son_id::kViewTask)->isEnabled());
+    EXPECT_TRUE(frame().commands().run(son_id::kViewTask));
+    EXPECT_TRUE(shownTexts().empty());
 }
 
 // The sonagram's lower pane has no context menu; its upper pane has the

@@ -22,7 +22,7 @@ protected:
     {
         state.edges = {left, right};
         state.curX = cursor;
-        settleSelection(state, plot);
+        settleSelection(state, BlockEdges{-1, -1}, plot); // every edge moved: frames from pixels
     }
 
     HeadPlot plot{626, 120, 44100, 3}; // pixels 22 ... 622
@@ -30,6 +30,24 @@ protected:
     bool toggle = true;
     bool playWithCursor = false;
 };
+
+// Frames set elsewhere (a view, the task dialog) stay exact until their own
+// edge moves: a channel key keeps both, Shift+Right retakes only the end.
+TEST_F(HeadKeys, EdgesThatStayKeepTheirFrames)
+{
+    state.start = 1000;
+    state.end = 5000;
+    state.edges = {plot.pixelOf(1000), plot.pixelOf(5000)};
+    state.curX = state.edges.left;
+    state.flags = CF_EDGE_END;
+    press(HeadKey::Down);
+    EXPECT_EQ(state.start, 1000u);
+    EXPECT_EQ(state.end, 5000u);
+    press(HeadKey::Right, true);
+    EXPECT_EQ(state.start, 1000u);
+    EXPECT_EQ(state.end, plot.frameAt(state.edges.right));
+    EXPECT_NE(state.end, 5000u);
+}
 
 TEST_F(HeadKeys, HomeAndEnd)
 {

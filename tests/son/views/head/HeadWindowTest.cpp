@@ -104,6 +104,33 @@ TEST_F(HeadWindow, UpOnChannelZeroOfThreeSelectsTheLast)
     EXPECT_EQ(task().channel, 0);
 }
 
+// A region typed in the task dialog keeps its exact frames while the mouse
+// passes over the head without a button and while Down and Up change the
+// channel; the region can still be analysed afterwards.
+TEST_F(HeadWindow, ExactRegionSurvivesMovesAndChannelKeys)
+{
+    hooks.task = [](QWidget *, TaskRegion &region) {
+        region.start = 1000;
+        region.end = 5000;
+        return true;
+    };
+    ASSERT_TRUE(open(2));
+    frame().commands().run(son_id::kHeadTask);
+    window()->repaint();
+    for (const int x : {plot().left() + 1, task().left, task().right, 300, plot().right() - 1})
+        mouse(QEvent::MouseMove, x, middleOf(1), false);
+    key(Qt::Key_Down);
+    EXPECT_EQ(task().channel, 1);
+    key(Qt::Key_Up);
+    EXPECT_EQ(task().start, 1000);
+    EXPECT_EQ(task().end, 5000);
+    EXPECT_EQ(task().channel, 0);
+
+    frame().commands().run(son_id::kHeadInsertWav);
+    EXPECT_EQ(windowCount(), 1);
+    EXPECT_TRUE(shownTexts().empty());
+}
+
 TEST_F(HeadWindow, ShiftHomeMovesTheCursorShiftEndLeavesIt)
 {
     ASSERT_TRUE(open(1));

@@ -176,6 +176,21 @@ TEST_F(WaveWindow, FirstSpaceStopsSecondPlays)
     EXPECT_TRUE(shownTexts().empty());
 }
 
+// All waveform windows share one toggle: the first Space in one window arms
+// it, so the first Space in another window plays.
+TEST_F(WaveWindow, SpaceToggleIsSharedByTheWindows)
+{
+    CWavScrollView *first = show(writeWave("first.wav", tone(kRate, 100)), 0, kRate);
+    ASSERT_NE(first, nullptr);
+    key(Qt::Key_Space);
+    EXPECT_EQ(backend.outputOpenings(), 0);
+    ASSERT_NE(show(writeWave("second.wav", tone(kRate, 50)), 0, kRate), nullptr);
+    ASSERT_NE(view, first);
+    key(Qt::Key_Space);
+    EXPECT_EQ(backend.outputOpenings(), 1);
+    key(Qt::Key_Escape);
+}
+
 // A block of exactly one period of a 441 Hz tone shows 441 Hz; a plain
 // click collapses the block onto the cursor and shows the cursor's value.
 TEST_F(WaveWindow, StatusTextsOfBlockAndCursor)
@@ -203,7 +218,8 @@ TEST_F(WaveWindow, StatusTextsOfBlockAndCursor)
     EXPECT_TRUE(shownTexts().empty());
 }
 
-// On the simulated device Enter and F8 play, and the cursor follows.
+// On the simulated device Enter and F8 play, and the cursor follows; after
+// Enter the head's cursor follows too.
 TEST_F(WaveWindow, PlaybackMovesTheCursor)
 {
     const QString path = writeWave("played.wav", tone(2 * kRate, 100));
@@ -211,6 +227,8 @@ TEST_F(WaveWindow, PlaybackMovesTheCursor)
         ASSERT_NE(show(path, 0, 2 * kRate), nullptr);
         key(Qt::Key_Home);
         const int startX = view->cursor().curX;
+        const SfTask &headTask = tree().currentHead()->record().task;
+        const int headStartX = headTask.playCursor;
         key(code);
         int moves = 0;
         int last = startX;
@@ -225,6 +243,7 @@ TEST_F(WaveWindow, PlaybackMovesTheCursor)
             }
         }
         EXPECT_EQ(moves, 3) << "key " << code;
+        EXPECT_EQ(headTask.playCursor > headStartX, code == Qt::Key_Return) << "key " << code;
         key(Qt::Key_Escape);
         stop();
     }

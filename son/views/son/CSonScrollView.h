@@ -9,8 +9,11 @@ class CSfSon;
 
 class CSonScrollView : public PlainPane {
 public:
-    CSonScrollView(COruxSonApp &app, orux::Document &document);
+    CSonScrollView(ViewHost &host, orux::Document &document);
 
     CSfSon *sonagram() const;
     void UpdateHeadSelection() override;
+
+protected:
+    bool printsPage() const override { return true; }
 };

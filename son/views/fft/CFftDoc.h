@@ -6,7 +6,7 @@
 
 class CFftDoc : public CBaseDoc {
 public:
-    explicit CFftDoc(CProjectTree &tree) : CBaseDoc(tree, AnalysisKind::Spectrum) {}
+    explicit CFftDoc(ViewHost &host) : CBaseDoc(host, AnalysisKind::Spectrum) {}
 
     CSfFft *spectrum() const { return static_cast<CSfFft *>(item()); }
 };

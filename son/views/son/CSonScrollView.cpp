@@ -4,8 +4,8 @@
 #include "HeadSelection.h"
 #include "resources/son/ViewLayout.h"
 
-CSonScrollView::CSonScrollView(COruxSonApp &app, orux::Document &document)
-    : PlainPane(app, document, son_view::kTimeContextMenu)
+CSonScrollView::CSonScrollView(ViewHost &host, orux::Document &document)
+    : PlainPane(host, document, son_view::kTimeContextMenu)
 {
 }
 

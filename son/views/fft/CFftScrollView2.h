@@ -6,5 +6,5 @@
 
 class CFftScrollView2 : public PlainPane {
 public:
-    CFftScrollView2(COruxSonApp &app, orux::Document &document) : PlainPane(app, document, son_view::kSpectrumContextMenu) {}
+    CFftScrollView2(ViewHost &host, orux::Document &document) : PlainPane(host, document, son_view::kSpectrumContextMenu) {}
 };

@@ -4,9 +4,7 @@
 
 #include "CSplitFrm.h"
 
-class COruxSonApp;
-
 class CFftFrm : public CSplitFrm {
 public:
-    CFftFrm(std::unique_ptr<orux::Document> document, COruxSonApp &app);
+    using CSplitFrm::CSplitFrm;
 };

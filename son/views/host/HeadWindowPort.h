@@ -10,7 +10,7 @@
 #include <functional>
 
 class CSfBase;
-class COruxSonApp;
+class ViewHost;
 
 class HeadWindowPort {
 public:
@@ -19,6 +19,9 @@ public:
     // The head window: play-position messages go to it, and it takes the
     // focus after "&Task". Never null.
     virtual QWidget *headWindow() = 0;
+    // A view has published a new head selection for the current file: the
+    // band is drawn afresh from its frames.
+    virtual void selectionChanged() = 0;
     // "Show &Info" (32789): the current sound file's information box.
     virtual void showInfo() = 0;
     // "&Task" (32792): the task dialog on the head selection. Returns the
@@ -28,6 +31,6 @@ public:
     virtual void setMethod(std::int32_t commandId) = 0;
 };
 
-// Makes the head window inside bar (its parent) for app; the window belongs
+// Makes the head window inside bar (its parent) for host; the window belongs
 // to bar.
-using HeadWindowFactory = std::function<HeadWindowPort *(COruxSonApp &app, QWidget *bar)>;
+using HeadWindowFactory = std::function<HeadWindowPort *(ViewHost &host, QWidget *bar)>;

@@ -4,9 +4,7 @@
 
 #include "CSplitFrm.h"
 
-class COruxSonApp;
-
 class CSonFrm : public CSplitFrm {
 public:
-    CSonFrm(std::unique_ptr<orux::Document> document, COruxSonApp &app);
+    using CSplitFrm::CSplitFrm;
 };

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class COruxSonApp;
+class ViewHost;
 
 enum class AnalysisKind { Sonagram, Spectrum, Waveform };
 
@@ -30,6 +30,6 @@ struct AnalysisTemplates {
     }
 };
 
-// Makes the three templates for app, in the order sonagram, spectrum,
-// waveform. Their documents take their items from app.tree()'s pending slots.
-using AnalysisTemplatesFactory = std::function<AnalysisTemplates(COruxSonApp &app)>;
+// Makes the three templates for host, in the order sonagram, spectrum,
+// waveform. Their documents take their items from the host's pending slots.
+using AnalysisTemplatesFactory = std::function<AnalysisTemplates(ViewHost &host)>;

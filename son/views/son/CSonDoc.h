@@ -6,7 +6,7 @@
 
 class CSonDoc : public CBaseDoc {
 public:
-    explicit CSonDoc(CProjectTree &tree) : CBaseDoc(tree, AnalysisKind::Sonagram) {}
+    explicit CSonDoc(ViewHost &host) : CBaseDoc(host, AnalysisKind::Sonagram) {}
 
     CSfSon *sonagram() const { return static_cast<CSfSon *>(item()); }
 };

@@ -6,5 +6,5 @@
 
 class CSonScrollView2 : public PlainPane {
 public:
-    CSonScrollView2(COruxSonApp &app, orux::Document &document) : PlainPane(app, document, son_view::kNoContextMenu) {}
+    CSonScrollView2(ViewHost &host, orux::Document &document) : PlainPane(host, document, son_view::kNoContextMenu) {}
 };

@@ -6,7 +6,7 @@
 
 class CWavDoc : public CBaseDoc {
 public:
-    explicit CWavDoc(CProjectTree &tree) : CBaseDoc(tree, AnalysisKind::Waveform) {}
+    explicit CWavDoc(ViewHost &host) : CBaseDoc(host, AnalysisKind::Waveform) {}
 
     CSfWav *waveform() const { return static_cast<CSfWav *>(item()); }
 };

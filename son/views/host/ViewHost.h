@@ -1,0 +1,71 @@
+// What the analysis windows and the head window need of the program around
+// them: the information text, the project tree's item operations, the
+// analysis and head menus, the head window, the player, the task dialog,
+// the printer and the picture routines. The program implements it; views
+// hold a reference for their whole life. UI thread only.
+#pragma once
+
+#include "AnalysisTemplates.h"
+
+class CSfBase;
+class CSfHead;
+class CSfPlay;
+class HeadWindowPort;
+class QIcon;
+class QMenu;
+class QPrinter;
+class QString;
+class QWidget;
+struct TaskRegion;
+
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    // False before the main window exists and while it closes: the windows
+    // left then activate one another after the tree has gone, and must leave
+    // the program alone.
+    virtual bool hostAlive() const = 0;
+
+    // Shows text in the project bar's information box.
+    virtual void setInfoText(const QString &text) = 0;
+    // Messages 1025, 1026 and 1027: inserts a sonagram, spectrum or
+    // waveform under item, synchronously.
+    virtual void insertAnalysis(int message, CSfBase *item) = 0;
+    // The pop-up of the view menu at index, or the head menu; null when
+    // there is none.
+    virtual QMenu *viewMenu(int index) = 0;
+    virtual QMenu *headMenu() = 0;
+
+    // The icon of the analysis windows' documents.
+    virtual QIcon documentIcon() const = 0;
+
+    // The head window; null before the bars exist.
+    virtual HeadWindowPort *headPort() = 0;
+    // The project tree's current sound file; null when none.
+    virtual CSfHead *currentHead() const = 0;
+    // Selects item in the project tree without taking the keyboard from the
+    // window that has it; nothing when the tree has no node for it.
+    virtual void selectItem(CSfBase *item) = 0;
+    // Removes item from the tree: its windows and those of everything below
+    // it close, and the items are freed.
+    virtual void removeItem(CSfBase *item) = 0;
+    // The item the tree put aside for the next window of kind; null when none.
+    virtual CSfBase *takePendingItem(AnalysisKind kind) = 0;
+
+    // The program's one player; null once it has gone.
+    virtual CSfPlay *soundPlayer() = 0;
+    // Runs the task dialog on region; true when the user confirmed it. False
+    // at once when the program has no task dialog.
+    virtual bool runTaskDialog(QWidget *parent, TaskRegion &region) = 0;
+    virtual bool hasTaskDialog() const = 0;
+    // The printer that print setup configures and the views print on.
+    virtual QPrinter &printer() = 0;
+    // Ctrl+B and Ctrl+C: window's picture saved to a chosen BMP file, or
+    // copied to the clipboard.
+    virtual void savePicture(QWidget &window) = 0;
+    virtual void copyPicture(QWidget &window) = 0;
+    // The Space toggle that all waveform windows of the program share
+    // (1: the next Space plays); 0 when the program starts.
+    virtual int &wavePlayToggle() = 0;
+};
