@@ -9,13 +9,18 @@
 #include "CSfWav.h"
 #include "CWavScrollView.h"
 #include "ChildFrame.h"
+#include "PrintFrame.h"
 #include "ShellFixture.h"
 #include "SoundFixtures.h"
+#include "SfWavDisplay.h"
+#include "WavePrintPage.h"
 #include "resources/son/CommandIds.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -247,6 +252,52 @@ TEST_F(WaveWindow, PlaybackMovesTheCursor)
         key(Qt::Key_Escape);
         stop();
     }
+}
+
+// The printed page as rendered: the title above the data frame, the trace
+// inside the frame across its whole width, the amplitude labels left of it,
+// and nothing right of the frame or far below it.
+TEST(WavePrintedPage, TitleAxesAndTraceInsideThePage)
+{
+    constexpr int kResolution = 100;
+    const QSize page(850, 1100);
+    const PrintFrame inside = printFrame(page.width(), page.height(), kResolution);
+    SfWavDisplay display;
+    display.count = 2000;
+    display.data = std::make_unique<float[]>(2000);
+    for (int k = 0; k < display.count; ++k)
+        display.data[k] = float(16000.0 * std::sin(2 * std::numbers::pi * k / 200));
+    display.maximum = 17600.0f;
+    display.minimum = -display.maximum;
+    WavePage shown;
+    shown.fileName = "/tmp/tone.wav";
+    shown.end = 44100;
+    shown.sr = 44100.0;
+    shown.display = &display;
+    shown.percentPerUnit = 100.0 / 32768.0;
+
+    QImage picture(page, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        printWavePage(painter, page, kResolution, shown);
+    }
+    const auto inked = [&picture](int x0, int y0, int x1, int y1) {
+        for (int y = std::max(y0, 0); y < std::min(y1, picture.height()); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, picture.width()); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(inside.left, 0, inside.right, inside.top)) << "title";
+    EXPECT_TRUE(inked(0, inside.top, inside.left, inside.bottom)) << "amplitude labels";
+    EXPECT_TRUE(inked(inside.left, inside.bottom, inside.right, inside.bottom + kResolution / 2)) << "time labels";
+    int tracedColumns = 0;
+    for (int x = inside.left + 2; x < inside.right - 2; ++x)
+        tracedColumns += inked(x, inside.top + 2, x + 1, inside.bottom - 2);
+    EXPECT_EQ(tracedColumns, inside.right - inside.left - 4) << "trace across the frame";
+    EXPECT_FALSE(inked(inside.right + kResolution / 2, inside.top, page.width(), inside.bottom)) << "right of it";
+    EXPECT_FALSE(inked(0, inside.bottom + kResolution, page.width(), page.height())) << "far below it";
 }
 
 // The block and cursor are drawn inverted over the waveform.
