@@ -1,0 +1,60 @@
+#include "LevelWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+SfBinSpan sfShownBins(SfSpecParams &p, int sr, bool autoFrequency)
+{
+    const double nyquist = sr * 0.5;
+    const double binHz = static_cast<double>(sr) / p.Lfft;
+    if (autoFrequency) {
+        p.Fmin = 0.0f;
+        p.Fmax = static_cast<float>(nyquist);
+    }
+    const double fmin = std::isfinite(p.Fmin) ? std::clamp<double>(p.Fmin, 0.0, nyquist - binHz) : 0.0;
+    const double fmax = std::isfinite(p.Fmax) ? std::clamp<double>(p.Fmax, fmin + binHz, nyquist) : nyquist;
+    p.Fmin = static_cast<float>(fmin);
+    p.Fmax = static_cast<float>(fmax);
+    const int bins = p.Lfft / 2;
+    SfBinSpan span;
+    span.first = std::clamp(static_cast<int>(p.Fmin / binHz), 0, bins - 1);
+    span.last = std::clamp(static_cast<int>(p.Fmax / binHz), span.first + 1, bins);
+    return span;
+}
+
+SfLevelWindow sfLevelWindow(float *spectrum, SfBinSpan bins, bool autoLevel, SfSpecParams &p)
+{
+    p.Range = std::max(p.Range, 1);
+    float *first = spectrum + bins.first;
+    float *last = spectrum + bins.last;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    if (autoLevel) {
+        double low = kInf;
+        double high = -kInf;
+        for (const float *v = first; v != last; ++v) {
+            if (std::isfinite(*v)) {
+                low = std::min<double>(low, *v);
+                high = std::max<double>(high, *v);
+            }
+        }
+        if (!(low <= high))
+            low = high = 0.0;
+        if (low == high) {
+            const double margin = low == 0.0 ? 1.0 : std::fabs(low) * 0.01;
+            low -= margin;
+            high += margin;
+        }
+        p.Floor = static_cast<std::int32_t>(low);
+        p.Range = std::max(1, static_cast<std::int32_t>(high - low));
+        return {low, high};
+    }
+    if (p.Floor != 0)
+        return {double(p.Floor), double(p.Floor) + p.Range};
+    const float peak = *std::max_element(first, last);
+    if (std::isfinite(peak))
+        for (float *v = first; v != last; ++v)
+            *v -= peak;
+    p.Floor = -p.Range;
+    return {double(-p.Range), 0.0};
+}
