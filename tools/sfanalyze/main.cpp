@@ -73,10 +73,11 @@ int sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, con
     const SfSonagram son = sfComputeSonagram(source, region, p, static_cast<int>(o.width.value_or(kDefaultSonagramWidth)));
     if (son.status != SfAnalysisStatus::Done)
         return statusOf(son.status);
-    printSonagramTable(stdout, son, region);
-    std::fprintf(stderr, "max_db=%.9g floor=%d\n", static_cast<double>(son.params.maxLevel), son.params.Floor);
+    // The image first: a script that gets status 2 then sees only the reason.
     if (!o.pgm.empty() && !writeSonagramPgm(o.pgm, son))
         return fail(kBadArguments, "cannot write " + o.pgm);
+    printSonagramTable(stdout, son, region);
+    std::fprintf(stderr, "max_db=%.9g floor=%d\n", static_cast<double>(son.params.maxLevel), son.params.Floor);
     return kDone;
 }
 
