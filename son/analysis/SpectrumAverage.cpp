@@ -1,6 +1,8 @@
 #include "SpectrumAverage.h"
 
+#include "DecibelSum.h"
 #include "ParallelRange.h"
+#include "OruxFft.h"
 #include "toolkit/AverageOfSpectra.h"
 #include "toolkit/PowerSpectrum.h"
 
@@ -12,6 +14,22 @@ namespace {
 
 // Frames per core before a second core is worth starting.
 constexpr std::int64_t kFramesPerPart = 64;
+
+// The longest block the real transform cfast takes; the toolkit's spectrum
+// goes another way above it.
+constexpr int kLongestRealTransform = 32768;
+
+// Adds the spectrum of the windowed block (Lfft + 2 floats, overwritten) to sum.
+void addSpectrum(float *block, int lfft, bool db, float *sum)
+{
+    if (db && lfft <= kLongestRealTransform) {
+        cfast(block, lfft);
+        sfAccumulateDecibels(sum, block, lfft / 2);
+        return;
+    }
+    sfSpectrum(block, lfft, db ? 1 : 0);
+    sfAccumulate(sum, block, lfft / 2);
+}
 
 struct PartSum {
     std::unique_ptr<float[]> sum;
@@ -37,8 +55,7 @@ void sumFrames(const SfAnalysisSource &source, const SfAnalysisRegion &region, c
             return;
         }
         sfReadFrames(source, block.get(), window, lfft, region.start + j * p.Shift, region.channel);
-        sfSpectrum(block.get(), lfft, db ? 1 : 0);
-        sfAccumulate(part.sum.get(), block.get(), bins);
+        addSpectrum(block.get(), lfft, db, part.sum.get());
         if (progress)
             progress->advance(1);
     }

@@ -1,6 +1,7 @@
 // The spectrum computation against a plain DFT of the same frames: the three
 // cases, the mean of dB values, the file-length check, the lower pane's data
 // and cancelling an average while it runs.
+#include "DecibelSum.h"
 #include "MinMaxOverview.h"
 #include "SpectrumAverage.h"
 #include "SpectrumComputation.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -184,6 +186,28 @@ TEST(Spectrum, CancellingALongAverageStopsIt)
     EXPECT_EQ(result.status, SfAnalysisStatus::Cancelled);
     EXPECT_EQ(result.spectrum, nullptr);
     EXPECT_LT(progress.done(), 398000);
+}
+
+TEST(DecibelSum, AgreesWithALibraryLogOverTheFloatRange)
+{
+    // Powers from subnormal to near the top of the float range, and zero.
+    std::vector<float> pairs;
+    std::vector<double> expected;
+    for (double re = 1e-22; re < 1e18; re *= 1.37) {
+        const float im = static_cast<float>(re * 0.3);
+        pairs.push_back(static_cast<float>(re));
+        pairs.push_back(im);
+        const float power = static_cast<float>(re) * static_cast<float>(re) + im * im;
+        expected.push_back(10 * std::log10(static_cast<double>(power)));
+    }
+    pairs.insert(pairs.end(), {0.0f, 0.0f});
+    const int n = static_cast<int>(pairs.size() / 2);
+    std::vector<float> acc(static_cast<size_t>(n), 1.0f);
+    sfAccumulateDecibels(acc.data(), pairs.data(), n);
+    for (int k = 0; k + 1 < n; ++k)
+        EXPECT_NEAR(acc[k] - 1.0, expected[static_cast<size_t>(k)], 2e-5 + 1.2e-7 * std::fabs(expected[static_cast<size_t>(k)]))
+            << "bin " << k << ": 2e-5 dB and a float rounding of the sum";
+    EXPECT_EQ(acc[static_cast<size_t>(n - 1)], -std::numeric_limits<float>::infinity()) << "zero power";
 }
 
 TEST(Spectrum, RefusesABadChannel)
