@@ -23,31 +23,37 @@ SfBinSpan sfShownBins(SfSpecParams &p, int sr, bool autoFrequency)
     return span;
 }
 
+SfLevelWindow sfCurveRange(const float *v, int n)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double low = kInf;
+    double high = -kInf;
+    for (int k = 0; k < n; ++k) {
+        if (std::isfinite(v[k])) {
+            low = std::min<double>(low, v[k]);
+            high = std::max<double>(high, v[k]);
+        }
+    }
+    if (!(low <= high))
+        low = high = 0.0;
+    if (low == high) {
+        const double margin = low == 0.0 ? 1.0 : std::fabs(low) * 0.01;
+        low -= margin;
+        high += margin;
+    }
+    return {low, high};
+}
+
 SfLevelWindow sfLevelWindow(float *spectrum, SfBinSpan bins, bool autoLevel, SfSpecParams &p)
 {
     p.Range = std::max(p.Range, 1);
     float *first = spectrum + bins.first;
     float *last = spectrum + bins.last;
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     if (autoLevel) {
-        double low = kInf;
-        double high = -kInf;
-        for (const float *v = first; v != last; ++v) {
-            if (std::isfinite(*v)) {
-                low = std::min<double>(low, *v);
-                high = std::max<double>(high, *v);
-            }
-        }
-        if (!(low <= high))
-            low = high = 0.0;
-        if (low == high) {
-            const double margin = low == 0.0 ? 1.0 : std::fabs(low) * 0.01;
-            low -= margin;
-            high += margin;
-        }
-        p.Floor = static_cast<std::int32_t>(low);
-        p.Range = std::max(1, static_cast<std::int32_t>(high - low));
-        return {low, high};
+        const SfLevelWindow window = sfCurveRange(first, bins.last - bins.first);
+        p.Floor = static_cast<std::int32_t>(window.low);
+        p.Range = std::max(1, static_cast<std::int32_t>(window.high - window.low));
+        return window;
     }
     if (p.Floor != 0)
         return {double(p.Floor), double(p.Floor) + p.Range};

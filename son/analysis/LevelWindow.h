@@ -24,10 +24,16 @@ struct SfLevelWindow {
     double high = 0.0; // level at the top; always above low
 };
 
+// Smallest and largest finite value of v[0..n) (levels at minus infinity
+// left out; none gives 0 .. 0), then widened when they are equal, so a
+// curve or spectrum always has a height to be scaled into: v .. v becomes
+// v - |v|/100 .. v + |v|/100 (v 0.99 .. v 1.01 for positive v; never
+// inverted for negative v) and 0 .. 0 becomes -1 .. 1. The RMS pane's range
+// (a silent task gives an RMS curve of zeros) and the Auto level window.
+SfLevelWindow sfCurveRange(const float *v, int n);
+
 // The level window over the shown bins of spectrum:
-// - autoLevel: their minimum and maximum (levels at minus infinity left
-//   out); equal values v are widened to v - |v|/100 .. v + |v|/100 (-1 .. 1
-//   for 0) so the window keeps a height; Floor = truncate(low) and
+// - autoLevel: sfCurveRange of the shown bins; Floor = truncate(low) and
 //   Range = truncate(high - low), at least 1, are written back.
 // - else Floor != 0: Floor .. Floor + Range.
 // - else (Floor 0): the shown bins are moved in place so that their maximum

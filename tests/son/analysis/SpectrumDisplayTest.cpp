@@ -187,6 +187,11 @@ TEST(LevelWindow, FlatSilentAndRangelessSpectraKeepAHeight)
         EXPECT_NEAR(w.high, c.high, 1e-6) << c.why;
         EXPECT_GE(p.Range, 1) << c.why << ": Range divides the band rectangle";
     }
+    const std::vector<float> silentRms(40, 0.0f);
+    const SfLevelWindow rmsRange = sfCurveRange(silentRms.data(), 40);
+    EXPECT_DOUBLE_EQ(rmsRange.low, -1) << "the RMS curve of a silent task still has a height";
+    EXPECT_DOUBLE_EQ(rmsRange.high, 1);
+
     std::vector<float> silent = {-inf, -inf};
     SfSpecParams p = display(0, 0, 0, 0);
     const SfLevelWindow w = sfLevelWindow(silent.data(), {0, 2}, false, p);
