@@ -37,7 +37,7 @@ void chunkMinMax(const SfAnalysisSource &source, int channel, std::int64_t first
 } // namespace
 
 bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::uint32_t start, std::uint32_t end, int count,
-                      float *values)
+                      float *values, const SfAnalysisProgress *cancel)
 {
     if (count < 1)
         return true;
@@ -56,8 +56,12 @@ bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::uint32_t
             ok = false;
             return;
         }
-        for (std::int64_t i = firstChunk; i < endChunk; ++i)
-            chunkMinMax(source, channel, start + i * chunk, chunk, frames.get(), piece, values + 2 * i);
+        for (std::int64_t i = firstChunk; i < endChunk && ok; ++i) {
+            if (cancel && cancel->cancelRequested())
+                ok = false;
+            else
+                chunkMinMax(source, channel, start + i * chunk, chunk, frames.get(), piece, values + 2 * i);
+        }
     });
     if (!ok)
         std::fill(values, values + count, 0.0f);

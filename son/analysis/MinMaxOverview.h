@@ -3,6 +3,7 @@
 // otherwise, so the pane never holds more than count values.
 #pragma once
 
+#include "AnalysisProgress.h"
 #include "AnalysisSource.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 // L = (end - start) 2 / count frames laid end to end from start, chunk i
 // gives values[2i] = its minimum and values[2i + 1] = its maximum (an odd
 // count leaves the last value 0). count < 1 writes nothing. False when
-// memory ran short (values then all 0).
+// memory ran short or cancel asked for a stop (checked between chunks);
+// values are then all 0.
 bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::uint32_t start, std::uint32_t end, int count,
-                      float *values);
+                      float *values, const SfAnalysisProgress *cancel = nullptr);

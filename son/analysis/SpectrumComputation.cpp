@@ -81,8 +81,10 @@ SfSpectrumResult sfComputeSpectrum(const SfAnalysisSource &source, const SfSpect
         out.frames = average.frames;
         out.waveformCount = std::max(points, 0);
         if (!sfMinMaxOverview(source, region.channel, region.start, region.end, out.waveformCount,
-                              out.waveform.get()))
-            return failed(SfAnalysisStatus::NoMemory);
+                              out.waveform.get(), progress)) {
+            const bool cancelled = progress && progress->cancelRequested();
+            return failed(cancelled ? SfAnalysisStatus::Cancelled : SfAnalysisStatus::NoMemory);
+        }
     } else {
         if (progress)
             progress->start(1);

@@ -54,6 +54,7 @@ SfSpectrumCase sfSpectrumCaseOf(const SfAnalysisRegion &region, int shift);
 // Computes the spectrum. status ExceedsFile (nothing computed) when
 // start + Lfft is beyond the file's length; Unreadable for a bad channel,
 // sample width or sampling rate; NoMemory; Cancelled when progress asked
-// (progress counts averaged frames, or 1 for a single frame).
+// (progress counts averaged frames, or 1 for a single frame; a stop is
+// also honoured during the overview pass that follows an average).
 SfSpectrumResult sfComputeSpectrum(const SfAnalysisSource &source, const SfSpectrumRequest &request,
                                    SfAnalysisProgress *progress = nullptr);
