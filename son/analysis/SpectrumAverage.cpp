@@ -6,6 +6,7 @@
 #include "toolkit/AverageOfSpectra.h"
 #include "toolkit/PowerSpectrum.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -18,6 +19,18 @@ constexpr std::int64_t kFramesPerPart = 64;
 // The longest block the real transform cfast takes; the toolkit's spectrum
 // goes another way above it.
 constexpr int kLongestRealTransform = 32768;
+
+// Frames read at once. Frames that overlap or touch share one read of their
+// span (up to about kFramesPerRead frames), which saves a system call and a
+// buffer per frame; frames with gaps between them are read one by one.
+constexpr std::int64_t kFramesPerRead = 65536;
+
+std::int64_t framesPerRead(int lfft, int shift)
+{
+    if (shift > lfft)
+        return 1;
+    return std::max<std::int64_t>(1, (kFramesPerRead - lfft) / shift + 1);
+}
 
 // Adds the spectrum of the windowed block (Lfft + 2 floats, overwritten) to sum.
 void addSpectrum(float *block, int lfft, bool db, float *sum)
@@ -42,22 +55,30 @@ void sumFrames(const SfAnalysisSource &source, const SfAnalysisRegion &region, c
 {
     const int lfft = p.Lfft;
     const int bins = lfft / 2;
+    const std::int64_t batch = framesPerRead(lfft, p.Shift);
     part.sum.reset(new (std::nothrow) float[static_cast<std::size_t>(bins)]);
     std::unique_ptr<float[]> block(new (std::nothrow) float[static_cast<std::size_t>(lfft) + 2]);
-    if (!part.sum || !block) {
+    std::unique_ptr<float[]> raw(new (std::nothrow) float[static_cast<std::size_t>((batch - 1) * p.Shift + lfft)]);
+    if (!part.sum || !block || !raw) {
         part.status = SfAnalysisStatus::NoMemory;
         return;
     }
     sfZero(part.sum.get(), bins);
-    for (std::int64_t j = begin; j < end; ++j) {
-        if (progress && progress->cancelRequested()) {
-            part.status = SfAnalysisStatus::Cancelled;
-            return;
+    for (std::int64_t j = begin; j < end; j += batch) {
+        const std::int64_t frames = std::min(batch, end - j);
+        sfReadFrames(source, raw.get(), nullptr, static_cast<int>((frames - 1) * p.Shift + lfft),
+                     region.start + j * p.Shift, region.channel);
+        for (std::int64_t b = 0; b < frames; ++b) {
+            if (progress && progress->cancelRequested()) {
+                part.status = SfAnalysisStatus::Cancelled;
+                return;
+            }
+            const float *frame = raw.get() + b * p.Shift;
+            std::transform(frame, frame + lfft, window, block.get(), [](float x, float w) { return x * w; });
+            addSpectrum(block.get(), lfft, db, part.sum.get());
+            if (progress)
+                progress->advance(1);
         }
-        sfReadFrames(source, block.get(), window, lfft, region.start + j * p.Shift, region.channel);
-        addSpectrum(block.get(), lfft, db, part.sum.get());
-        if (progress)
-            progress->advance(1);
     }
 }
 

@@ -97,29 +97,40 @@ TEST(Spectrum, ExactlyShiftFramesAveragesOneFrame)
 
 TEST(Spectrum, AverageIsTheMeanOfDbValuesNotOfPowers)
 {
-    const TestSound sound("mean.wav", steppedTones(8000), 1, kRate);
-    // 300 frames, an uneven split over the cores; the last frames reach past
-    // the region's end (and the file's end) and read zeros there.
+    // The file ends inside the last frame, which reads zeros beyond it.
+    const TestSound sound("mean.wav", steppedTones(7250), 1, kRate);
+    struct Case {
+        int lfft, shift;
+        const char *why;
+    };
+    const Case cases[] = {
+        {64, 24, "overlapping frames, read together"},
+        {16, 24, "gaps between frames, read one by one"},
+    };
+    // 300 frames, an uneven split over the cores.
     const uint32_t start = 37;
-    const int shift = 24;
-    const uint32_t end = start + 299 * shift + 5;
-    for (const bool db : {true, false}) {
-        const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(start, end, 64, shift, 2, db));
-        ASSERT_EQ(r.status, SfAnalysisStatus::Done);
-        ASSERT_EQ(r.frames, 300);
-        std::vector<double> mean(32, 0.0);
-        std::vector<double> meanPower(32, 0.0);
-        for (int j = 0; j < 300; ++j) {
-            const std::vector<double> s = frameSpectrum(sound, start + int64_t{j} * shift, 64, 2, db);
-            for (size_t k = 0; k < 32; ++k) {
-                mean[k] += s[k] / 300;
-                meanPower[k] += std::pow(10.0, s[k] / 10) / 300;
+    for (const Case &c : cases) {
+        const uint32_t end = start + 299 * c.shift + 5;
+        const size_t bins = static_cast<size_t>(c.lfft / 2);
+        for (const bool db : {true, false}) {
+            const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(start, end, c.lfft, c.shift, 2, db));
+            ASSERT_EQ(r.status, SfAnalysisStatus::Done) << c.why;
+            ASSERT_EQ(r.frames, 300) << c.why;
+            std::vector<double> mean(bins, 0.0);
+            std::vector<double> meanPower(bins, 0.0);
+            for (int j = 0; j < 300; ++j) {
+                const std::vector<double> s = frameSpectrum(sound, start + int64_t{j} * c.shift, c.lfft, 2, db);
+                for (size_t k = 0; k < bins; ++k) {
+                    mean[k] += s[k] / 300;
+                    meanPower[k] += std::pow(10.0, s[k] / 10) / 300;
+                }
             }
-        }
-        expectSpectrum(r, mean, db ? 2e-3 : 2.0);
-        // The 1000 Hz bin: the mean of dB lies well below the dB of the mean power.
-        if (db) {
-            EXPECT_GT(10 * std::log10(meanPower[8]) - r.spectrum[8], 0.5);
+            expectSpectrum(r, mean, db ? 2e-3 : 2.0);
+            // The 1000 Hz bin: the mean of dB lies well below the dB of the mean power.
+            const size_t toneBin = static_cast<size_t>(1000 * c.lfft / kRate);
+            if (db) {
+                EXPECT_GT(10 * std::log10(meanPower[toneBin]) - r.spectrum[toneBin], 0.5) << c.why;
+            }
         }
     }
 }
