@@ -37,11 +37,7 @@ inline float naturalLog(float x)
     return t + y + 0.693359375f * e;
 }
 
-} // namespace
-
-// Eight lanes where the processor has AVX2, four elsewhere.
-__attribute__((target_clones("avx2", "default"))) void sfAccumulateDecibels(float *__restrict acc,
-                                                                             const float *__restrict pairs, int n)
+inline void accumulate(float *__restrict acc, const float *__restrict pairs, int n)
 {
     constexpr float kDbPerNeper = 4.34294481903251828f; // 10 / ln 10
     constexpr float kMinusInfinity = -std::numeric_limits<float>::infinity();
@@ -52,4 +48,28 @@ __attribute__((target_clones("avx2", "default"))) void sfAccumulateDecibels(floa
         const float db = kDbPerNeper * naturalLog(power > 0.0f ? power : 1.0f);
         acc[k] += power > 0.0f ? db : kMinusInfinity;
     }
+}
+
+// Eight lanes where the processor has AVX2, four elsewhere. Chosen by a
+// plain test rather than an ifunc, which would run before the sanitizers
+// have started.
+__attribute__((target("avx2"))) void accumulateAvx2(float *acc, const float *pairs, int n)
+{
+    accumulate(acc, pairs, n);
+}
+
+void accumulateBaseline(float *acc, const float *pairs, int n)
+{
+    accumulate(acc, pairs, n);
+}
+
+} // namespace
+
+void sfAccumulateDecibels(float *acc, const float *pairs, int n)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        accumulateAvx2(acc, pairs, n);
+    else
+        accumulateBaseline(acc, pairs, n);
 }
