@@ -70,6 +70,8 @@ float loudest(const float *levels, std::size_t n)
 
 std::int64_t sfSonagramColumnFrame(int column, int width, const SfAnalysisRegion &region)
 {
+    if (width < 1)
+        return region.start;
     const double len = region.end >= region.start ? double(region.end - region.start) : 0.0;
     return static_cast<std::int64_t>(column * (len / width) + region.start + 0.5);
 }

@@ -30,7 +30,8 @@ struct SfSonagram {
 };
 
 // First frame of column i: truncate(i (len / width) + start + 0.5), the
-// quotient in double precision; short regions repeat positions.
+// quotient in double precision; short regions repeat positions (start for
+// a width below 1).
 std::int64_t sfSonagramColumnFrame(int column, int width, const SfAnalysisRegion &region);
 
 // Grey index of level v above floorLevel (= maxLevel - Range) with scale
