@@ -3,6 +3,7 @@
 #include "OverviewCache.h"
 
 #include <QFile>
+#include <benchmark/benchmark.h>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -103,4 +104,15 @@ BenchSoundFile::~BenchSoundFile()
     const QString cache = overviewCacheName(QString::fromStdString(m_path));
     if (!cache.isEmpty())
         ::unlink(QFile::encodeName(cache).constData());
+}
+
+int runBenchmarksOnSoundFile(int argc, char **argv, BenchSoundFile *&file)
+{
+    benchmark::Initialize(&argc, argv);
+    BenchSoundFile made;
+    file = &made;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    file = nullptr;
+    return 0;
 }

@@ -20,3 +20,8 @@ private:
     std::string m_path;
     int64_t m_bytes = 0;
 };
+
+// Makes the file, points file at it, runs the benchmarks chosen on the
+// command line and removes the file again: the whole main of a benchmark
+// program that times work on the file.
+int runBenchmarksOnSoundFile(int argc, char **argv, BenchSoundFile *&file);

@@ -92,10 +92,5 @@ BENCHMARK(reopenFromCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    BenchSoundFile file;
-    soundFile = &file;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksOnSoundFile(argc, argv, soundFile);
 }

@@ -8,6 +8,7 @@
 // program), 2 bad arguments or a file that cannot be opened or read.
 #include "CSfHead.h"
 #include "FormatDetection.h"
+#include "tools/common/NoDialogs.h"
 #include "ProbeJson.h"
 #include "ProbeOptions.h"
 #include "toolkit/SfChannelReader.h"
@@ -19,13 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Answers every dialog with Cancel; sfprobe never asks anyone.
-class NoDialogs : public SfFileDialogs {
-public:
-    std::optional<SoundFileChoice> chooseSoundFile(const QString &, int) override { return std::nullopt; }
-    bool editRawFormat(const QString &, RawFormat &) override { return false; }
-};
 
 constexpr int kFramesPerRead = 65536;
 

@@ -1,0 +1,232 @@
+// The spectrum computation against a plain DFT of the same frames: the three
+// cases, the mean of dB values, the file-length check, the lower pane's data
+// and cancelling an average while it runs.
+#include "DecibelSum.h"
+#include "MinMaxOverview.h"
+#include "SpectrumAverage.h"
+#include "SpectrumComputation.h"
+#include "TestSound.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace {
+
+constexpr int kRate = 8000;
+
+SfSpectrumRequest request(uint32_t start, uint32_t end, int lfft, int shift, int iwin, bool db = true,
+                          int waveformPoints = 0)
+{
+    SfSpectrumRequest r;
+    r.region = {start, end, 0};
+    r.params.Lfft = lfft;
+    r.params.Lwdw = lfft;
+    r.params.Shift = shift;
+    r.params.IWin = iwin;
+    r.params.Range = 70;
+    r.params.Fmax = 8000.0f;
+    r.params.CepFreq = 500.0;
+    r.db = db;
+    r.waveformPoints = waveformPoints;
+    return r;
+}
+
+// The spectrum of one frame by the formula: dB of the power, or magnitude.
+std::vector<double> frameSpectrum(const TestSound &sound, int64_t first, int lfft, int iwin, bool db)
+{
+    const std::vector<double> w = referenceWindow(lfft, lfft, iwin);
+    std::vector<double> out;
+    for (double power : dftPower(windowedFrame(sound, first, 0, w), lfft / 2))
+        out.push_back(db ? 10 * std::log10(power) : std::sqrt(power));
+    return out;
+}
+
+void expectSpectrum(const SfSpectrumResult &result, const std::vector<double> &expected, double tolerance)
+{
+    ASSERT_EQ(result.bins, static_cast<int>(expected.size()));
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NEAR(result.spectrum[k], expected[k], tolerance) << "bin " << k;
+}
+
+// Two tones whose levels change every 64 frames, so frames differ.
+std::vector<int16_t> steppedTones(int frames)
+{
+    std::vector<int16_t> out = tones(frames, 1, kRate, 1000.0, 6000.0, 2750.0, 2500.0);
+    for (int i = 0; i < frames; ++i)
+        out[static_cast<size_t>(i)] = static_cast<int16_t>(out[static_cast<size_t>(i)] * (1 + (i / 64) % 3) / 3);
+    return out;
+}
+
+TEST(Spectrum, SingleFrameMatchesAPlainDft)
+{
+    const TestSound sound("single.wav", steppedTones(4000), 1, kRate);
+    for (const bool db : {true, false}) {
+        const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(300, 300, 128, 128, 2, db));
+        ASSERT_EQ(r.status, SfAnalysisStatus::Done);
+        EXPECT_EQ(r.kind, SfSpectrumCase::SingleFrame);
+        EXPECT_EQ(r.frames, 1);
+        expectSpectrum(r, frameSpectrum(sound, 300, 128, 2, db), db ? 2e-3 : 1e-4 * 6000 * 64);
+        ASSERT_EQ(r.waveformCount, 128) << "the lower pane gets the raw frames";
+        EXPECT_EQ(r.waveform[5], sound.sample(305, 0));
+    }
+}
+
+TEST(Spectrum, RegionShorterThanShiftIsTheFrameAtStart)
+{
+    const TestSound sound("shortregion.wav", steppedTones(4000), 1, kRate);
+    const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(500, 600, 128, 256, 2));
+    ASSERT_EQ(r.status, SfAnalysisStatus::Done);
+    EXPECT_EQ(r.kind, SfSpectrumCase::ShortRegion);
+    expectSpectrum(r, frameSpectrum(sound, 500, 128, 2, true), 2e-3);
+}
+
+TEST(Spectrum, ExactlyShiftFramesAveragesOneFrame)
+{
+    const TestSound sound("oneframe.wav", steppedTones(4000), 1, kRate);
+    const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(500, 756, 128, 256, 0, true, 40));
+    ASSERT_EQ(r.status, SfAnalysisStatus::Done);
+    EXPECT_EQ(r.kind, SfSpectrumCase::Average);
+    EXPECT_EQ(r.frames, 1);
+    expectSpectrum(r, frameSpectrum(sound, 500, 128, 0, true), 2e-3);
+    EXPECT_EQ(r.waveformCount, 40) << "an average shows the min/max overview";
+}
+
+TEST(Spectrum, AverageIsTheMeanOfDbValuesNotOfPowers)
+{
+    // The file ends inside the last frame, which reads zeros beyond it.
+    const TestSound sound("mean.wav", steppedTones(7250), 1, kRate);
+    struct Case {
+        int lfft, shift;
+        const char *why;
+    };
+    const Case cases[] = {
+        {64, 24, "overlapping frames, read together"},
+        {16, 24, "gaps between frames, read one by one"},
+    };
+    // 300 frames, an uneven split over the cores.
+    const uint32_t start = 37;
+    for (const Case &c : cases) {
+        const uint32_t end = start + 299 * c.shift + 5;
+        const size_t bins = static_cast<size_t>(c.lfft / 2);
+        for (const bool db : {true, false}) {
+            const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(start, end, c.lfft, c.shift, 2, db));
+            ASSERT_EQ(r.status, SfAnalysisStatus::Done) << c.why;
+            ASSERT_EQ(r.frames, 300) << c.why;
+            std::vector<double> mean(bins, 0.0);
+            std::vector<double> meanPower(bins, 0.0);
+            for (int j = 0; j < 300; ++j) {
+                const std::vector<double> s = frameSpectrum(sound, start + int64_t{j} * c.shift, c.lfft, 2, db);
+                for (size_t k = 0; k < bins; ++k) {
+                    mean[k] += s[k] / 300;
+                    meanPower[k] += std::pow(10.0, s[k] / 10) / 300;
+                }
+            }
+            expectSpectrum(r, mean, db ? 2e-3 : 2.0);
+            // The 1000 Hz bin: the mean of dB lies well below the dB of the mean power.
+            const size_t toneBin = static_cast<size_t>(1000 * c.lfft / kRate);
+            if (db) {
+                EXPECT_GT(10 * std::log10(meanPower[toneBin]) - r.spectrum[toneBin], 0.5) << c.why;
+            }
+        }
+    }
+}
+
+TEST(Spectrum, FftLengthExceedingTheFileIsReported)
+{
+    const TestSound sound("end.wav", steppedTones(1000), 1, kRate);
+    EXPECT_EQ(sfComputeSpectrum(sound.source(), request(873, 873, 128, 128, 2)).status,
+              SfAnalysisStatus::ExceedsFile);
+    EXPECT_EQ(sfComputeSpectrum(sound.source(), request(873, 990, 128, 16, 2)).status,
+              SfAnalysisStatus::ExceedsFile);
+    EXPECT_EQ(sfComputeSpectrum(sound.source(), request(872, 872, 128, 128, 2)).status, SfAnalysisStatus::Done);
+}
+
+TEST(Spectrum, LimitsAndValuesAProfileLetsThrough)
+{
+    const TestSound sound("limits.wav", steppedTones(5000), 1, kRate);
+    SfSpectrumRequest req = request(0, 3000, 100, 0, 2);
+    req.params.Lwdw = 500;
+    req.params.Range = -3;
+    const SfSpectrumResult r = sfComputeSpectrum(sound.source(), req);
+    ASSERT_EQ(r.status, SfAnalysisStatus::Done);
+    EXPECT_EQ(r.params.Lfft, 128) << "100 is nearer 128 than 64";
+    EXPECT_EQ(r.params.Lwdw, 128);
+    EXPECT_EQ(r.params.Shift, 128) << "Shift 0 would never advance: frames side by side";
+    EXPECT_EQ(r.params.Range, 1);
+    EXPECT_EQ(r.params.Fmax, 4000.0f);
+    EXPECT_EQ(r.frames, (3000 + 127) / 128);
+}
+
+TEST(Spectrum, LongSingleFrameOverviewAndMinMaxPairs)
+{
+    const TestSound sound("overview.wav", steppedTones(6000), 1, kRate);
+    const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(100, 100, 2048, 2048, 2, true, 64));
+    ASSERT_EQ(r.status, SfAnalysisStatus::Done);
+    ASSERT_EQ(r.waveformCount, 64);
+    // Chunks of 2048 * 2 / 64 = 64 frames from 100.
+    for (int i = 0; i < 32; ++i) {
+        double low = 1e9, high = -1e9;
+        for (int j = 0; j < 64; ++j) {
+            low = std::min(low, sound.sample(100 + i * 64 + j, 0));
+            high = std::max(high, sound.sample(100 + i * 64 + j, 0));
+        }
+        EXPECT_EQ(r.waveform[2 * i], low) << "chunk " << i;
+        EXPECT_EQ(r.waveform[2 * i + 1], high) << "chunk " << i;
+    }
+    std::vector<float> raw(10);
+    ASSERT_TRUE(sfMinMaxOverview(sound.source(), 0, 5995, 5998, 10, raw.data()));
+    EXPECT_EQ(raw[0], sound.sample(5995, 0)) << "a short span gives raw frames";
+    EXPECT_EQ(raw[9], 0.0f) << "past the end of the file";
+}
+
+TEST(Spectrum, CancellingALongAverageStopsIt)
+{
+    const TestSound sound("long.wav", steppedTones(400000), 1, kRate);
+    SfAnalysisProgress progress;
+    SfSpectrumResult result;
+    std::thread worker([&] { result = sfComputeSpectrum(sound.source(), request(0, 398000, 1024, 1, 2), &progress); });
+    while (progress.done() == 0)
+        std::this_thread::yield();
+    EXPECT_EQ(progress.total(), 398000);
+    progress.requestCancel();
+    worker.join();
+    EXPECT_EQ(result.status, SfAnalysisStatus::Cancelled);
+    EXPECT_EQ(result.spectrum, nullptr);
+    EXPECT_LT(progress.done(), 398000);
+}
+
+TEST(DecibelSum, AgreesWithALibraryLogOverTheFloatRange)
+{
+    // Powers from subnormal to near the top of the float range, and zero.
+    std::vector<float> pairs;
+    std::vector<double> expected;
+    for (double re = 1e-22; re < 1e18; re *= 1.37) {
+        const float im = static_cast<float>(re * 0.3);
+        pairs.push_back(static_cast<float>(re));
+        pairs.push_back(im);
+        const float power = static_cast<float>(re) * static_cast<float>(re) + im * im;
+        expected.push_back(10 * std::log10(static_cast<double>(power)));
+    }
+    pairs.insert(pairs.end(), {0.0f, 0.0f});
+    const int n = static_cast<int>(pairs.size() / 2);
+    std::vector<float> acc(static_cast<size_t>(n), 1.0f);
+    sfAccumulateDecibels(acc.data(), pairs.data(), n);
+    for (int k = 0; k + 1 < n; ++k)
+        EXPECT_NEAR(acc[k] - 1.0, expected[static_cast<size_t>(k)], 2e-5 + 1.2e-7 * std::fabs(expected[static_cast<size_t>(k)]))
+            << "bin " << k << ": 2e-5 dB and a float rounding of the sum";
+    EXPECT_EQ(acc[static_cast<size_t>(n - 1)], -std::numeric_limits<float>::infinity()) << "zero power";
+}
+
+TEST(Spectrum, RefusesABadChannel)
+{
+    const TestSound sound("chan.wav", steppedTones(1000), 1, kRate);
+    SfSpectrumRequest req = request(0, 0, 64, 64, 2);
+    req.region.channel = 1;
+    EXPECT_EQ(sfComputeSpectrum(sound.source(), req).status, SfAnalysisStatus::Unreadable);
+}
+
+} // namespace

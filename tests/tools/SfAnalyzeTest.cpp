@@ -1,0 +1,204 @@
+// sfanalyze as a script runs it: exit statuses and messages of good and bad
+// invocations, the PGM's header and pixels, tables equal to what the
+// windows' computation returns, and defaults taken from the profile.
+#include "ConfigHome.h"
+#include "Profile.h"
+#include "SonagramComputation.h"
+#include "SoundFixtures.h"
+#include "SpectrumComputation.h"
+#include "TestSound.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+constexpr int kRate = 8000;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ToolRun sfanalyze(const std::string &args)
+{
+    const std::string errPath = tempPath("sfanalyze.err");
+    ToolRun run;
+    FILE *pipe = ::popen((std::string(SFANALYZE) + " " + args + " 2>'" + errPath + "'").c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readFile(errPath);
+    return run;
+}
+
+// The rows of a tab-separated table after its header, as numbers.
+std::vector<std::vector<double>> rows(const std::string &table, std::string &header)
+{
+    std::istringstream in(table);
+    std::getline(in, header);
+    std::vector<std::vector<double>> out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::vector<double> row;
+        for (std::string field; std::getline(fields, field, '\t');)
+            row.push_back(std::stod(field));
+        out.push_back(row);
+    }
+    return out;
+}
+
+class SfAnalyze : public ConfigHome {
+protected:
+    const TestSound m_sound{"analyze.wav", tones(6000, 2, kRate, 1000.0, 9000.0, 2500.0, 700.0), 2, kRate};
+    std::string file() const { return "'" + m_sound.path() + "'"; }
+};
+
+TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
+{
+    const std::string text = writeTempFile("notes.txt", Bytes(300, 'x'));
+    struct Case {
+        std::string args;
+        int status;
+        const char *message; // expected in standard error
+    };
+    const std::vector<Case> cases = {
+        {"sonagram " + file() + " --width 4", 0, "max_db="},
+        {"spectrum " + file() + " --lfft 64 --shift 32 --start 100 --end 900", 0, ""},
+        {"spectrum " + file() + " --lfft 64 --start 5937 --end 5937", 1, "FFT-Length exceeds the File-Length"},
+        {"sonagram '" + text + "'", 1, "not a sound file"},
+        {"sonagram '" + tempPath("missing.wav") + "'", 2, "cannot open"},
+        {"", 2, "usage: sfanalyze"},
+        {"waveform " + file(), 2, "usage: sfanalyze"},
+        {"sonagram", 2, "usage: sfanalyze"},
+        {"sonagram " + file() + " --lfft 1000", 2, "--lfft needs a power of two"},
+        {"sonagram " + file() + " --lfft", 2, "--lfft needs a value"},
+        {"sonagram " + file() + " --width 0", 2, "--width needs"},
+        {"sonagram " + file() + " --width 12x", 2, "--width needs"},
+        {"sonagram " + file() + " --window 6", 2, "--window needs"},
+        {"sonagram " + file() + " --range 0", 2, "--range needs"},
+        {"sonagram " + file() + " --fmax nan", 2, "--fmax needs"},
+        {"sonagram " + file() + " --shift 4", 2, "--shift does not belong"},
+        {"spectrum " + file() + " --pgm x.pgm", 2, "--pgm does not belong"},
+        {"spectrum " + file() + " --cepsmooth 0", 2, "--cepsmooth needs"},
+        {"spectrum " + file() + " --lfft 64 --lwdw 128", 2, "--lwdw must not exceed --lfft"},
+        {"spectrum " + file() + " --start 20 --end 10", 2, "--end must not lie before --start"},
+        {"spectrum " + file() + " --channel 2", 2, "--channel is beyond"},
+        {"spectrum " + file() + " --end 6001", 2, "within the file's 6000 frames"},
+        {"sonagram " + file() + " --pgm '" + tempPath("no/such/dir.pgm") + "'", 2, "cannot write"},
+        {"sonagram " + file() + " extra", 2, "unexpected argument extra"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = sfanalyze(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+        if (c.status != 0) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": one line";
+        }
+    }
+}
+
+TEST_F(SfAnalyze, SonagramRowsAndPgmAreTheWindowsComputation)
+{
+    const std::string pgm = tempPath("son.pgm");
+    const ToolRun run = sfanalyze("sonagram " + file() +
+                              " --channel 1 --start 250 --end 5800 --lfft 64 --lwdw 48 --window 2 --range 60"
+                              " --fmax 3000 --width 25 --pgm '" + pgm + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    SfSpecParams p;
+    p.Lfft = 64;
+    p.Lwdw = 48;
+    p.IWin = 2;
+    p.Range = 60;
+    p.Fmax = 3000.0f;
+    const SfAnalysisRegion region{250, 5800, 1};
+    const SfSonagram son = sfComputeSonagram(m_sound.source(), region, p, 25);
+    ASSERT_EQ(son.status, SfAnalysisStatus::Done);
+
+    std::string header;
+    const auto table = rows(run.out, header);
+    EXPECT_EQ(header, "column\tframe\trms_db");
+    ASSERT_EQ(table.size(), 25u);
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(table[i][0], i);
+        EXPECT_EQ(table[i][1], sfSonagramColumnFrame(i, 25, region));
+        EXPECT_EQ(static_cast<float>(table[i][2]), son.rms[i]) << "column " << i;
+    }
+    char expectedErr[80];
+    std::snprintf(expectedErr, sizeof expectedErr, "max_db=%.9g floor=%d\n", double(son.params.maxLevel),
+                  son.params.Floor);
+    EXPECT_EQ(run.err, expectedErr);
+
+    const std::string image = readFile(pgm);
+    const std::string pgmHeader = "P5\n25 24\n255\n"; // H = truncate(64 * 3000 / 8000)
+    ASSERT_EQ(image.size(), pgmHeader.size() + 25 * 24);
+    EXPECT_EQ(image.substr(0, pgmHeader.size()), pgmHeader);
+    for (size_t k = 0; k < 25 * 24; ++k)
+        ASSERT_EQ(static_cast<unsigned char>(image[pgmHeader.size() + k]), 255 - son.indices[k]) << "pixel " << k;
+}
+
+TEST_F(SfAnalyze, SpectrumRowsAreTheWindowsComputation)
+{
+    for (const bool linear : {false, true}) {
+        const ToolRun run = sfanalyze("spectrum " + file() + " --start 100 --end 4000 --lfft 128 --shift 64 --lwdw 100" +
+                                  " --window 3 --cepsmooth 700" + (linear ? " --linear" : ""));
+        ASSERT_EQ(run.status, 0) << run.err;
+        SfSpectrumRequest request;
+        request.region = {100, 4000, 0};
+        request.params.Lfft = 128;
+        request.params.Shift = 64;
+        request.params.Lwdw = 100;
+        request.params.IWin = 3;
+        request.params.CepFreq = 700.0;
+        request.db = !linear;
+        request.cepSmooth = true;
+        const SfSpectrumResult result = sfComputeSpectrum(m_sound.source(), request);
+        ASSERT_EQ(result.status, SfAnalysisStatus::Done);
+
+        std::string header;
+        const auto table = rows(run.out, header);
+        EXPECT_EQ(header, "bin\tfrequency_hz\tlevel\tsmoothed");
+        ASSERT_EQ(table.size(), 64u);
+        for (int k = 0; k < 64; ++k) {
+            EXPECT_DOUBLE_EQ(table[k][1], k * 62.5);
+            // Both sums run over the same frames, but a second core may add them in another order.
+            EXPECT_NEAR(table[k][2], result.spectrum[k], 1e-5 * std::fabs(result.spectrum[k]) + 1e-4) << "bin " << k;
+            EXPECT_NEAR(table[k][3], result.smoothed[k], 1e-5 * std::fabs(result.smoothed[k]) + 1e-4) << "bin " << k;
+        }
+    }
+}
+
+TEST_F(SfAnalyze, ParametersDefaultToTheProfile)
+{
+    ASSERT_TRUE(orux::settings::writeProfileInt("Son", "Lfft", 128));
+    ASSERT_TRUE(orux::settings::writeProfileInt("Son", "Fmax", 2000));
+    const std::string pgm = tempPath("profile.pgm");
+    ASSERT_EQ(sfanalyze("sonagram " + file() + " --width 3 --pgm '" + pgm + "'").status, 0);
+    EXPECT_EQ(readFile(pgm).substr(0, 12), "P5\n3 32\n255\n") << "128 * 2000 / 8000 rows";
+
+    ASSERT_TRUE(orux::settings::writeProfileInt("Fft", "Lfft", 32));
+    std::string header;
+    EXPECT_EQ(rows(sfanalyze("spectrum " + file()).out, header).size(), 16u);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "AnalyzeOptions.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+enum Commands : unsigned { kSonagram = 1, kSpectrum = 2, kBoth = 3 };
+
+struct WholeOption {
+    const char *name;
+    std::optional<std::int64_t> AnalyzeOptions::*field;
+    unsigned commands;
+    std::int64_t min, max;
+    const char *need; // completes "NAME needs ..."
+    bool powerOfTwo = false;
+};
+
+const WholeOption kWholeOptions[] = {
+    {"--channel", &AnalyzeOptions::channel, kBoth, 0, 65535, "a channel number from 0"},
+    {"--start", &AnalyzeOptions::start, kBoth, 0, UINT32_MAX, "a frame number from 0"},
+    {"--end", &AnalyzeOptions::end, kBoth, 0, UINT32_MAX, "a frame number from 0"},
+    {"--lfft", &AnalyzeOptions::lfft, kBoth, 16, 1 << 20, "a power of two from 16 to 1048576", true},
+    {"--lwdw", &AnalyzeOptions::lwdw, kBoth, 1, 1 << 20, "a window length from 1 to 1048576"},
+    {"--window", &AnalyzeOptions::window, kBoth, 0, 5, "a window index from 0 to 5"},
+    {"--range", &AnalyzeOptions::range, kSonagram, 1, 1000, "a range from 1 to 1000 dB"},
+    {"--width", &AnalyzeOptions::width, kSonagram, 1, 65536, "a width from 1 to 65536 columns"},
+    {"--shift", &AnalyzeOptions::shift, kSpectrum, 1, INT32_MAX, "a shift of at least 1 frame"},
+};
+
+struct RealOption {
+    const char *name;
+    std::optional<double> AnalyzeOptions::*field;
+    unsigned commands;
+    const char *need;
+};
+
+const RealOption kRealOptions[] = {
+    {"--fmax", &AnalyzeOptions::fmax, kSonagram, "a frequency above 0 Hz"},
+    {"--cepsmooth", &AnalyzeOptions::cepsmooth, kSpectrum, "a cut-off frequency above 0 Hz"},
+};
+
+template <typename Number>
+bool parseNumber(std::string_view text, Number &value)
+{
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() && end == text.data() + text.size();
+}
+
+bool wholeValue(const WholeOption &option, std::string_view text, std::int64_t &value)
+{
+    return parseNumber(text, value) && value >= option.min && value <= option.max &&
+           (!option.powerOfTwo || std::has_single_bit(static_cast<std::uint64_t>(value)));
+}
+
+// Takes argv[k] (and its value) into options; false with error set otherwise.
+bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions &options, std::string &error)
+{
+    const std::string_view arg = argv[k];
+    const auto misplaced = [&](unsigned commands) {
+        if ((commands & command) != 0)
+            return false;
+        error = std::string(arg) + " does not belong to this subcommand";
+        return true;
+    };
+    const auto value = [&]() -> std::optional<std::string_view> {
+        if (k + 1 >= argc) {
+            error = std::string(arg) + " needs a value";
+            return std::nullopt;
+        }
+        return std::string_view(argv[++k]);
+    };
+    // Each table row names an option, its subcommands and how its value parses.
+    const auto fromTable = [&](const auto &table, auto parse) -> std::optional<bool> {
+        for (const auto &option : table) {
+            if (arg != option.name)
+                continue;
+            if (misplaced(option.commands))
+                return false;
+            const std::optional<std::string_view> text = value();
+            if (!text)
+                return false;
+            if (!parse(option, *text)) {
+                error = std::string(arg) + " needs " + option.need;
+                return false;
+            }
+            return true;
+        }
+        return std::nullopt;
+    };
+    const auto whole = [&options](const WholeOption &option, std::string_view text) {
+        std::int64_t number = 0;
+        if (!wholeValue(option, text, number))
+            return false;
+        options.*option.field = number;
+        return true;
+    };
+    const auto real = [&options](const RealOption &option, std::string_view text) {
+        double number = 0.0;
+        if (!parseNumber(text, number) || !std::isfinite(number) || !(number > 0.0))
+            return false;
+        options.*option.field = number;
+        return true;
+    };
+    if (const std::optional<bool> taken = fromTable(kWholeOptions, whole))
+        return *taken;
+    if (const std::optional<bool> taken = fromTable(kRealOptions, real))
+        return *taken;
+    if (arg == "--pgm") {
+        if (misplaced(kSonagram))
+            return false;
+        const std::optional<std::string_view> text = value();
+        if (!text || text->empty()) {
+            error = "--pgm needs an output file";
+            return false;
+        }
+        options.pgm = *text;
+        return true;
+    }
+    if (arg == "--linear") {
+        if (misplaced(kSpectrum))
+            return false;
+        options.linear = true;
+        return true;
+    }
+    if (options.file.empty() && !arg.starts_with("--")) {
+        options.file = arg;
+        return true;
+    }
+    error = "unexpected argument " + std::string(arg);
+    return false;
+}
+
+} // namespace
+
+std::optional<AnalyzeOptions> parseAnalyzeOptions(int argc, char **argv, std::string &error)
+{
+    const char *usage = "usage: sfanalyze sonagram|spectrum FILE [options]";
+    AnalyzeOptions options;
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "sonagram")
+        options.command = AnalyzeCommand::Sonagram;
+    else if (command == "spectrum")
+        options.command = AnalyzeCommand::Spectrum;
+    else {
+        error = usage;
+        return std::nullopt;
+    }
+    const unsigned mask = options.command == AnalyzeCommand::Sonagram ? kSonagram : kSpectrum;
+    for (int k = 2; k < argc; ++k)
+        if (!takeOption(argc, argv, k, mask, options, error))
+            return std::nullopt;
+    if (options.file.empty()) {
+        error = usage;
+        return std::nullopt;
+    }
+    if (options.start && options.end && *options.end < *options.start) {
+        error = "--end must not lie before --start";
+        return std::nullopt;
+    }
+    if (options.lfft && options.lwdw && *options.lwdw > *options.lfft) {
+        error = "--lwdw must not exceed --lfft";
+        return std::nullopt;
+    }
+    return options;
+}
