@@ -74,6 +74,7 @@ public:
     // (COruxSonAppHost.cpp).
     bool hostAlive() const override;
     void setInfoText(const QString &text) override;
+    bool appendToDataLog(std::string_view line) override { return m_dataLog.append(line); }
     void insertAnalysis(int message, CSfBase *item) override;
     QMenu *viewMenu(int index) override;
     QMenu *headMenu() override;

@@ -7,6 +7,8 @@
 
 #include "AnalysisTemplates.h"
 
+#include <string_view>
+
 class CSfBase;
 class CSfHead;
 class CSfPlay;
@@ -29,6 +31,10 @@ public:
 
     // Shows text in the project bar's information box.
     virtual void setInfoText(const QString &text) = 0;
+    // Appends a measurement line (ending in "\r\n") to the data log; false
+    // when the log is closed or the write failed, which the program has then
+    // told the user.
+    virtual bool appendToDataLog(std::string_view line) = 0;
     // Messages 1025, 1026 and 1027: inserts a sonagram, spectrum or
     // waveform under item, synchronously.
     virtual void insertAnalysis(int message, CSfBase *item) = 0;
