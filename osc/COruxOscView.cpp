@@ -179,18 +179,31 @@ void COruxOscView::captureRewound()
     update();
 }
 
+namespace {
+
+bool isMarkerKey(int key)
+{
+    return key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+} // namespace
+
+bool COruxOscView::event(QEvent *event)
+{
+    // The marker keys are the view's before any shortcut of a host frame.
+    if (event->type() == QEvent::ShortcutOverride && isMarkerKey(static_cast<QKeyEvent *>(event)->key())) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void COruxOscView::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
+    if (isMarkerKey(event->key()))
         moveMarker(event->key());
-        return;
-    default:
+    else
         QWidget::keyPressEvent(event);
-    }
 }
 
 void COruxOscView::moveMarker(int key)
