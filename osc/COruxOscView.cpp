@@ -83,6 +83,8 @@ bool COruxOscView::captureStarted()
 {
     const auto lfft = static_cast<std::size_t>(m_engine.working().lfft);
     m_points.assign(lfft, QPoint());
+    m_binOffsets.assign(lfft / 2, 0);
+    m_binWidth = -1;
     m_column = QImage(1, static_cast<int>(lfft), QImage::Format_RGB32);
     return !m_column.isNull();
 }
@@ -117,7 +119,8 @@ void COruxOscView::drawBuffer()
     QPainter dc(&m_image);
     dc.setFont(font());
     const QPalette &pal = palette();
-    const osc::TraceContext t{w, pal, m_engine.now(), m_points.data()};
+    updateBinOffsets();
+    const osc::TraceContext t{w, pal, m_engine.now(), m_points.data(), m_binOffsets.data()};
     const osc::OscPanels &p = m_panels;
     const auto lfft = static_cast<std::size_t>(w.lfft);
     const bool stereo = w.nch == 2;
@@ -142,6 +145,21 @@ void COruxOscView::drawBuffer()
     drawLostFrames(dc);
     dc.end();
     update();
+}
+
+void COruxOscView::updateBinOffsets()
+{
+    const osc::OscWorking &w = m_engine.working();
+    const int width = m_panels.specL.width();
+    if (width == m_binWidth)
+        return;
+    m_binWidth = width;
+    // Both spectrum panels have the same width, so one table serves both.
+    const int c = osc::drawnBins(w.lfft, w.fmax, w.sr);
+    const osc::BinAxis axis{static_cast<osc::FreqScale>(w.fftXScale), 0, width, c,
+                            static_cast<double>(w.sr) / w.lfft};
+    for (int i = 0; i < c; ++i)
+        m_binOffsets[static_cast<std::size_t>(i)] = axis.x(i);
 }
 
 void COruxOscView::drawPitch(QPainter &dc)

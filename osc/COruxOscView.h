@@ -70,6 +70,8 @@ private:
     void drawPitch(QPainter &dc);
     void drawLostFrames(QPainter &dc);
     void moveMarker(int key);
+    // Recomputes the spectrum bins' x offsets when the panel width changed.
+    void updateBinOffsets();
 
     COscParams m_params;
     osc::OscRecordTarget *m_recordTarget = nullptr;
@@ -77,6 +79,8 @@ private:
     QImage m_image;
     QImage m_column;
     std::vector<QPoint> m_points;
+    std::vector<int> m_binOffsets; // Lfft / 2, for the width in m_binWidth
+    int m_binWidth = -1;
     std::array<QRgb, 256> m_greys{};
     QPen m_peakPen;
     osc::OscPanels m_panels;

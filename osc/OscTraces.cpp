@@ -118,11 +118,10 @@ void drawSpectrum(QPainter &dc, const TraceContext &t, const OscRect &panel, con
     const int c = drawnBins(w.lfft, w.fmax, w.sr);
     if (c <= 0)
         return;
-    const BinAxis axis{static_cast<FreqScale>(w.fftXScale), panel.left, panel.width(), c,
-                       static_cast<double>(w.sr) / w.lfft};
     const auto curve = [&](const float *values) {
         for (int i = 0; i < c; ++i)
-            t.points[i] = QPoint(axis.x(i), levelY(values[i], w.fl, w.fl + w.ra, panel.top, panel.bottom));
+            t.points[i] =
+                QPoint(panel.left + t.binOffsets[i], levelY(values[i], w.fl, w.fl + w.ra, panel.top, panel.bottom));
         dc.drawPolyline(t.points, c);
     };
     dc.setPen(t.palette.color(QPalette::WindowText));

@@ -32,6 +32,7 @@ struct TraceContext {
     const QPalette &palette;
     std::uint32_t now;      // the handler's start tick, ms
     QPoint *points;         // Lfft scratch points
+    const int *binOffsets;  // x of each drawn spectrum bin from the panel's left edge
 };
 
 // Level bar of one channel's samples, its hold marker, maximum readout
