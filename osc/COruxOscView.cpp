@@ -138,9 +138,9 @@ void COruxOscView::drawBuffer()
     if (stereo)
         osc::drawSpectrum(dc, t, p.specR, a.specR.data(), a.hold.data() + lfft, a.holdTicks.data() + lfft,
                           m_meanFrames, m_peakPen);
-    osc::drawSonagramColumn(dc, m_image, m_column, t, p.sonL, a.specL.data(), m_greys.data());
+    osc::drawSonagramColumn(m_image, m_column, t, p.sonL, a.specL.data(), m_greys.data());
     if (stereo)
-        osc::drawSonagramColumn(dc, m_image, m_column, t, p.sonR, a.specR.data(), m_greys.data());
+        osc::drawSonagramColumn(m_image, m_column, t, p.sonR, a.specR.data(), m_greys.data());
     drawPitch(dc);
     drawLostFrames(dc);
     dc.end();

@@ -142,7 +142,8 @@ void drawLevelScale(QPainter &dc, const OscRect &barL, const OscRect &barR, doub
         const double step = levelLabelStep(barL.height(), rmin, th);
         for (double m = 0.0; m >= -rmin; m -= step) {
             const int y = barL.top + static_cast<int>(m * px);
-            putText(dc, barL.left - 6, y, text(formatC(osc_text::kPlain, -m)), HAnchor::Right, VAnchor::Centre);
+            // + 0.0 turns the top label's -0 into 0.
+            putText(dc, barL.left - 6, y, text(formatC(osc_text::kPlain, -m + 0.0)), HAnchor::Right, VAnchor::Centre);
             dc.drawLine(barL.left - 5, y, barL.left - 1, y);
         }
     }

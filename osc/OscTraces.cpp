@@ -134,7 +134,7 @@ void drawSpectrum(QPainter &dc, const TraceContext &t, const OscRect &panel, con
     curve(hold);
 }
 
-void drawSonagramColumn(QPainter &dc, QImage &image, QImage &column, const TraceContext &t, const OscRect &panel, const float *a,
+void drawSonagramColumn(QImage &image, QImage &column, const TraceContext &t, const OscRect &panel, const float *a,
                         const QRgb *greys)
 {
     const int moved = panel.width() - 1;
@@ -146,14 +146,25 @@ void drawSonagramColumn(QPainter &dc, QImage &image, QImage &column, const Trace
     }
     const OscWorking &w = t.work;
     const int c = drawnBins(w.lfft, w.fmax, w.sr);
-    if (c <= 0)
+    const int h = panel.height();
+    if (c <= 0 || h <= 0)
         return;
     const QRgb background = t.palette.color(QPalette::Base).rgb();
     for (int i = 0; i < c; ++i) {
         const int grey = greyIndex(a[i], w.fl, w.ra);
         *reinterpret_cast<QRgb *>(column.scanLine(c - 1 - i)) = grey < 0 ? background : greys[grey];
     }
-    dc.drawImage(QRect(panel.left, panel.top, 1, panel.height()), column, QRect(0, 0, 1, c));
+    // Stretched onto the panel's height the way a black-on-white stretch
+    // does it: rows that fall together are ANDed, so a narrow dark line
+    // among many bins survives the shrinking.
+    for (int y = 0; y < h; ++y) {
+        const int first = static_cast<int>(static_cast<long long>(y) * c / h);
+        const int end = std::max(first + 1, static_cast<int>(static_cast<long long>(y + 1) * c / h));
+        QRgb pixel = 0xffffffffu;
+        for (int r = first; r < end; ++r)
+            pixel &= *reinterpret_cast<const QRgb *>(column.constScanLine(r));
+        reinterpret_cast<QRgb *>(image.scanLine(panel.top + y))[panel.left] = pixel;
+    }
 }
 
 } // namespace osc

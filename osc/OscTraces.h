@@ -46,9 +46,9 @@ void drawWaveform(QPainter &dc, const TraceContext &t, const OscRect &panel, con
 // ticks, updated first; meanFrames counts the frames of the Mean hold.
 void drawSpectrum(QPainter &dc, const TraceContext &t, const OscRect &panel, const float *a, float *hold,
                   std::uint32_t *holdTicks, int meanFrames, const QPen &peakPen);
-// Scrolls the sonagram strip of image (the painter's device, not shared) one pixel right and paints the
+// Scrolls the sonagram strip of image (not shared) one pixel right and paints the
 // newest column of a at its left edge through column (1 × Lfft, RGB32).
-void drawSonagramColumn(QPainter &dc, QImage &image, QImage &column, const TraceContext &t, const OscRect &panel, const float *a,
+void drawSonagramColumn(QImage &image, QImage &column, const TraceContext &t, const OscRect &panel, const float *a,
                         const QRgb *greys);
 
 } // namespace osc
