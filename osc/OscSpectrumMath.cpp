@@ -31,7 +31,7 @@ int BinAxis::x(int bin) const
 
 int levelY(double v, double lo, double hi, int top, int bottom)
 {
-    if (v < lo || std::isnan(v))
+    if (v < lo || std::isnan(v) || !(hi > lo))
         return bottom - 1;
     if (v > hi)
         return top;
@@ -82,7 +82,7 @@ int greyIndex(double a, double floor, double range)
 {
     if (a < floor)
         return -1;
-    if (a > floor + range)
+    if (a > floor + range || !(range > 0.0))
         return 255;
     return std::min(255, static_cast<int>((a - floor) * 256.0 / range));
 }

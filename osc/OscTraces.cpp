@@ -43,7 +43,8 @@ void drawLevelBar(QPainter &dc, const TraceContext &t, const OscRect &bar, const
 {
     const QColor base = t.palette.color(QPalette::Base);
     dc.fillRect(bar.left, bar.top, bar.width(), bar.height(), base);
-    const double px = -bar.height() / t.work.rmin;
+    // A stored depth of 0 or less would divide by zero: such a bar stays empty.
+    const double px = t.work.rmin > 0.0 ? -bar.height() / t.work.rmin : 0.0;
     const double peak = sfPeakAbs(samples, t.work.lfft);
     const double level = peakLevel(peak, fs);
 

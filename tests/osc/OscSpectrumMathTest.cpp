@@ -59,6 +59,7 @@ TEST(OscSpectrumMath, SonagramGreys)
     };
     for (const auto &row : rows)
         EXPECT_EQ(greyIndex(row.a, 70.0, 70.0), row.grey) << row.why;
+    EXPECT_EQ(greyIndex(70.0, 70.0, 0.0), 255) << "a range of 0 has only black above the floor";
 }
 
 TEST(OscSpectrumMath, BinPositionsOfEachScale)
@@ -86,6 +87,7 @@ TEST(OscSpectrumMath, LevelRowsClampToThePanel)
     EXPECT_EQ(levelY(60.0, 70.0, 140.0, 10, 80), 79);
     EXPECT_EQ(levelY(150.0, 70.0, 140.0, 10, 80), 10);
     EXPECT_EQ(levelY(105.0, 70.0, 140.0, 10, 80), 44);
+    EXPECT_EQ(levelY(70.0, 70.0, 70.0, 10, 80), 79) << "an empty range divides by nothing";
 }
 
 TEST(OscSpectrumMath, PitchIsTheStrongestPeakRefined)
