@@ -21,8 +21,12 @@ double peakLevel(double peak, double fs);
 
 // The held level of one bar: raised at once, dropped to the current level
 // once it is older than kHoldMs.
+// Below any level a bar can show: a new view's marker starts down there
+// instead of sitting at full scale for its first second.
+inline constexpr double kNoLevel = -1000.0;
+
 struct LevelHold {
-    double level = 0.0;
+    double level = kNoLevel;
     std::uint32_t tick = 0;
     // Takes the current level at now; returns the level the marker shows now.
     double update(double current, std::uint32_t now);

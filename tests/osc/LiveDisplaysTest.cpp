@@ -54,6 +54,25 @@ TEST_F(LiveDisplaysTest, TheClipLampLightsAtMinus32768AndStaysThreeSeconds)
     EXPECT_EQ(pixelAtCentre(view->panels().clipL), view->palette().color(QPalette::Base).rgb());
 }
 
+TEST_F(LiveDisplaysTest, TheHoldMarkerStaysASecondAboveTheLevel)
+{
+    std::int16_t value = 16384; // -6.02 dBFS: a yellow marker
+    backend.setSignal(pcm16([&value](std::uint64_t, int) { return value; }));
+    makeView();
+    ASSERT_TRUE(view->startMonitoring());
+    const OscRect bar = view->panels().barL;
+    const int yh = bar.top + static_cast<int>(20.0 * std::log10(0.5) * -bar.height() / 36.0);
+    const auto marker = [&] { return view->image().pixel(bar.left + bar.width() / 2, yh + 1); };
+    runBuffer(0);
+    value = 0;
+    runBuffer(500);
+    EXPECT_EQ(marker(), qRgb(255, 230, 0));
+    runBuffer(1001); // shown once more, then dropped to silence
+    EXPECT_EQ(marker(), qRgb(255, 230, 0));
+    runBuffer(1100);
+    EXPECT_EQ(marker(), view->palette().color(QPalette::Base).rgb());
+}
+
 TEST_F(LiveDisplaysTest, MonoDrawsOnlyTheLeftPanels)
 {
     backend.setSignal(pcm16([](std::uint64_t frame, int) { return static_cast<std::int16_t>(frame % 100 * 300); }));
