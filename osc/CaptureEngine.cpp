@@ -103,6 +103,7 @@ bool CaptureEngine::start(bool recording)
         return false;
     m_recording = recording;
     m_running = !recording;
+    m_capturing = true;
     return true;
 }
 
@@ -132,6 +133,7 @@ void CaptureEngine::stop()
 {
     m_recording = false;
     m_running = false;
+    m_capturing = false;
     if (!m_input)
         return;
     if (m_input->reset() == AudioError::None && m_input->close() == AudioError::None)
@@ -169,7 +171,7 @@ CaptureState CaptureEngine::state() const
         return CaptureState::Recording;
     if (m_running)
         return CaptureState::Monitoring;
-    return m_input ? CaptureState::Unflagged : CaptureState::Idle;
+    return m_capturing ? CaptureState::Unflagged : CaptureState::Idle;
 }
 
 std::uint64_t CaptureEngine::lostFrames() const

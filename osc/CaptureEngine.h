@@ -89,6 +89,7 @@ private:
     std::uint32_t m_now = 0;
     bool m_recording = false;
     bool m_running = false;
+    bool m_capturing = false; // the device was started and not stopped since
 };
 
 } // namespace osc
