@@ -4,6 +4,9 @@
 
 #include "platform/audio/AudioBlock.h"
 #include "platform/audio/AudioError.h"
+#include "platform/audio/InputBacklog.h"
+
+#include <cstdint>
 
 namespace orux::audio {
 
@@ -16,9 +19,11 @@ public:
     virtual ~AudioInput() = default;
 
     // Appends an empty block (filled is set to 0); the listener gets BlockDone
-    // when block.length bytes are recorded into it. Samples that arrive while
-    // no block is queued are lost. BadBlock when it is already queued or not
-    // whole frames.
+    // when block.length bytes are recorded into it, possibly from within this
+    // call. Samples that arrive while no block is queued wait in a backlog of
+    // kInputBacklogSeconds and go into the next blocks first; only what
+    // overflows it is lost (lostFrames()). BadBlock when it is already queued
+    // or not whole frames.
     virtual AudioError queue(AudioBlock &block) = 0;
 
     // Starts recording into the queued blocks.
@@ -26,11 +31,15 @@ public:
 
     // Stops recording and hands every queued block back with BlockDone, in
     // queue order, before returning; filled tells how much each one holds.
+    // The backlog is dropped.
     // start() records again.
     virtual AudioError reset() = 0;
 
     // Resets, reports Closed and ends the device; later calls answer NotOpen.
     virtual AudioError close() = 0;
+
+    // Frames lost since open because the backlog was full. Any thread.
+    virtual std::uint64_t lostFrames() const = 0;
 };
 
 } // namespace orux::audio

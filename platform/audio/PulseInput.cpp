@@ -6,8 +6,6 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <algorithm>
-#include <cstring>
 
 namespace orux::audio {
 
@@ -41,6 +39,7 @@ AudioError PulseInput::queue(AudioBlock &block)
     if (block.length % m_format.bytesPerFrame() != 0 || !m_blocks.push(block))
         return AudioError::BadBlock;
     block.filled = 0;
+    m_backlog.drain(m_blocks, m_listener);
     return AudioError::None;
 }
 
@@ -60,12 +59,14 @@ AudioError PulseInput::start()
 AudioError PulseInput::reset()
 {
     PulseConnection::Lock lock(*m_connection);
+    m_backlog.clear();
     return resetDevice();
 }
 
 AudioError PulseInput::close()
 {
     PulseConnection::Lock lock(*m_connection);
+    m_backlog.clear();
     return closeDevice();
 }
 
@@ -87,27 +88,6 @@ void PulseInput::dropStream()
     releaseStream(m_stream);
 }
 
-void PulseInput::store(const std::byte *samples, std::size_t bytes)
-{
-    const int silence = m_format.bitsPerSample == 8 ? 0x80 : 0;
-    while (AudioBlock *block = m_blocks.front()) {
-        const std::size_t count = std::min<std::size_t>(bytes, block->length - block->filled);
-        if (samples)
-            std::memcpy(block->data + block->filled, samples, count);
-        else
-            std::memset(block->data + block->filled, silence, count);
-        block->filled += static_cast<std::uint32_t>(count);
-        bytes -= count;
-        if (samples)
-            samples += count;
-        if (block->filled < block->length)
-            return;
-        m_listener.audioEvent(AudioEvent::BlockDone, m_blocks.pop());
-        if (bytes == 0)
-            return;
-    }
-}
-
 void PulseInput::streamReadable(pa_stream *stream, std::size_t, void *userdata)
 {
     auto *input = static_cast<PulseInput *>(userdata);
@@ -116,7 +96,7 @@ void PulseInput::streamReadable(pa_stream *stream, std::size_t, void *userdata)
         std::size_t bytes = 0;
         if (pa_stream_peek(stream, &samples, &bytes) < 0 || bytes == 0)
             return;
-        input->store(static_cast<const std::byte *>(samples), bytes);
+        input->m_backlog.store(input->m_blocks, input->m_listener, static_cast<const std::byte *>(samples), bytes);
         pa_stream_drop(stream);
     }
 }

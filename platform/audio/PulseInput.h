@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/audio/AudioInput.h"
+#include "platform/audio/InputBacklog.h"
 #include "platform/audio/PulseDevice.h"
 
 #include <cstddef>
@@ -24,17 +25,16 @@ public:
     AudioError start() override;
     AudioError reset() override;
     AudioError close() override;
+    std::uint64_t lostFrames() const override { return m_backlog.lostFrames(); }
 
 private:
     using PulseDevice::PulseDevice;
 
     AudioError connectStream() override;
     void dropStream() override;
-    // Copies bytes recorded samples (nullptr: a gap, stored as silence) into
-    // the queued blocks; what finds no block is lost.
-    void store(const std::byte *samples, std::size_t bytes);
-
     static void streamReadable(pa_stream *stream, std::size_t bytes, void *userdata);
+
+    InputBacklog m_backlog{m_format}; // guarded by the connection's lock
 };
 
 } // namespace orux::audio

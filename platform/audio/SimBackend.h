@@ -47,7 +47,7 @@ public:
 
     // Runs the clock by frames frames of each open device's own rate:
     // outputs play that much of their queued blocks (nothing while none is
-    // queued), started inputs record it (lost while no block is queued).
+    // queued), started inputs record it (into their backlog while no block is queued).
     // Blocks finished on the way are reported before it returns.
     void advance(std::uint64_t frames);
 

@@ -1,7 +1,7 @@
 #include "platform/audio/SimInput.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <mutex>
 
 namespace orux::audio {
@@ -21,8 +21,10 @@ AudioError SimInput::queue(AudioBlock &block)
 {
     const std::lock_guard lock(m_backend.m_mutex);
     const AudioError error = queueBlock(block);
-    if (error == AudioError::None)
+    if (error == AudioError::None) {
         block.filled = 0;
+        m_backlog.drain(m_blocks, m_listener);
+    }
     return error;
 }
 
@@ -41,6 +43,7 @@ AudioError SimInput::reset()
     if (!m_open)
         return AudioError::NotOpen;
     m_started = false;
+    m_backlog.clear();
     finishAll();
     return AudioError::None;
 }
@@ -58,22 +61,19 @@ void SimInput::record(std::uint64_t frames, const SimBackend::Signal &signal)
 {
     if (!m_started)
         return;
+    // The signal is made in pieces so that it can go to blocks and backlog alike.
+    std::array<std::byte, 4096> piece;
     const std::uint32_t frameBytes = m_format.bytesPerFrame();
-    while (AudioBlock *block = m_blocks.front()) {
-        const std::uint64_t count = std::min<std::uint64_t>(frames, (block->length - block->filled) / frameBytes);
-        std::byte *to = block->data + block->filled;
+    const std::uint64_t pieceFrames = piece.size() / frameBytes;
+    while (frames > 0) {
+        const std::uint64_t count = std::min(frames, pieceFrames);
+        const auto bytes = static_cast<std::size_t>(count * frameBytes);
         if (signal)
-            signal(m_format, m_clock, to, static_cast<std::size_t>(count));
-        else
-            std::memset(to, m_format.bitsPerSample == 8 ? 0x80 : 0, count * frameBytes);
-        block->filled += static_cast<std::uint32_t>(count * frameBytes);
+            signal(m_format, m_clock, piece.data(), static_cast<std::size_t>(count));
+        m_backlog.store(m_blocks, m_listener, signal ? piece.data() : nullptr, bytes);
         m_clock += count;
         frames -= count;
-        if (block->filled < block->length)
-            return;
-        m_listener.audioEvent(AudioEvent::BlockDone, m_blocks.pop());
     }
-    m_clock += frames;
 }
 
 } // namespace orux::audio

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/audio/AudioInput.h"
+#include "platform/audio/InputBacklog.h"
 #include "platform/audio/SimBackend.h"
 #include "platform/audio/SimDevice.h"
 
@@ -20,9 +21,11 @@ public:
     AudioError start() override;
     AudioError reset() override;
     AudioError close() override;
+    std::uint64_t lostFrames() const override { return m_backlog.lostFrames(); }
 
     // Under the backend's mutex: when started, records frames frames of
-    // signal (silence when empty), reporting each block that fills.
+    // signal (silence when empty), reporting each block that fills; what
+    // finds no block waits in the backlog.
     void record(std::uint64_t frames, const SimBackend::Signal &signal);
 
 private:
@@ -30,6 +33,7 @@ private:
     // runs on while no block is queued, like a real converter.
     std::uint64_t m_clock = 0;
     bool m_started = false;
+    InputBacklog m_backlog{m_format};
 };
 
 } // namespace orux::audio

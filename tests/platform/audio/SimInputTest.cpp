@@ -65,14 +65,33 @@ TEST_F(SimInputTest, FillsBlocksInOrderOnceStarted)
     EXPECT_EQ(a.samples, (std::vector<std::int16_t>{0, 1, 2, 3}));
     EXPECT_EQ(c.block.filled, 2u);
 
-    backend.advance(10); // c fills; the 8 frames after it find no block
+    backend.advance(10); // c fills; the 8 frames after it find no block and wait
     EXPECT_EQ(log.doneBlocks().back(), &c.block);
     EXPECT_EQ(c.samples, (std::vector<std::int16_t>{4, 5, 6}));
 
-    ASSERT_EQ(input->queue(a.block), AudioError::None);
-    backend.advance(4);
+    ASSERT_EQ(input->queue(a.block), AudioError::None); // filled at once from what waited
     EXPECT_EQ(log.doneBlocks().back(), &a.block);
-    EXPECT_EQ(a.samples, (std::vector<std::int16_t>{15, 16, 17, 18}));
+    EXPECT_EQ(a.samples, (std::vector<std::int16_t>{7, 8, 9, 10}));
+    ASSERT_EQ(input->queue(c.block), AudioError::None);
+    EXPECT_EQ(c.samples, (std::vector<std::int16_t>{11, 12, 13}));
+    ASSERT_EQ(input->queue(a.block), AudioError::None);
+    EXPECT_EQ(a.block.filled, 2u) << "the last frame that waited";
+    backend.advance(3);
+    EXPECT_EQ(log.doneBlocks().back(), &a.block);
+    EXPECT_EQ(a.samples, (std::vector<std::int16_t>{14, 15, 16, 17}));
+    EXPECT_EQ(input->lostFrames(), 0u);
+}
+
+TEST_F(SimInputTest, BacklogKeepsFourSecondsAndCountsWhatOverflows)
+{
+    ASSERT_EQ(input->start(), AudioError::None);
+    backend.advance(4 * kMono16.rate + 5); // nothing queued for 4 s and 5 frames
+    EXPECT_EQ(input->lostFrames(), 5u);
+    Room late(kMono16.rate * 4);
+    ASSERT_EQ(input->queue(late.block), AudioError::None);
+    EXPECT_EQ(late.block.filled, late.block.length);
+    EXPECT_EQ(late.samples.front(), 0) << "the oldest frames are kept";
+    EXPECT_EQ(late.samples.back(), static_cast<std::int16_t>(4 * kMono16.rate - 1));
 }
 
 TEST_F(SimInputTest, ResetHandsBackPartlyFilledBlocksAndStops)

@@ -1,0 +1,63 @@
+// Times one capture buffer in the monitor's view, 1280 × 800, stereo 16-bit
+// at 44100 Hz: decoding, spectra, pitch and drawing every trace into the
+// off-screen image, as the buffer handler does it. The counter
+// "of_buffer" is the time as a fraction of the buffer's duration.
+#include "osc/COruxOscView.h"
+#include "osc/CaptureNotice.h"
+#include "osc/DemoTone.h"
+#include "platform/audio/DefaultBackend.h"
+#include "platform/audio/SimBackend.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kRate = 44100;
+
+void oneBuffer(benchmark::State &state)
+{
+    orux::audio::SimBackend backend;
+    backend.setSignal(osc::demoTone);
+    orux::audio::AudioBackend *previous = orux::audio::setDefaultBackend(&backend);
+    {
+        COruxOscView view;
+        view.params().Lfft = static_cast<int>(state.range(0));
+        view.resize(1280, 800);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view) || !view.startMonitoring()) {
+            state.SkipWithError("the view does not capture");
+        } else {
+            for (auto _ : state) {
+                // Making the simulated signal is the sound card's work, not the handler's.
+                state.PauseTiming();
+                backend.advance(static_cast<std::uint64_t>(state.range(0)));
+                state.ResumeTiming();
+                QCoreApplication::sendPostedEvents(&view.engine(), osc::CaptureNotice::kType);
+            }
+            const double seconds = static_cast<double>(state.range(0)) / kRate;
+            state.counters["of_buffer"] = benchmark::Counter(static_cast<double>(state.iterations()) * seconds,
+                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        }
+    }
+    orux::audio::setDefaultBackend(previous);
+}
+
+BENCHMARK(oneBuffer)->Arg(4096)->Arg(16384)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

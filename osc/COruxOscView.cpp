@@ -1,0 +1,248 @@
+#include "osc/COruxOscView.h"
+
+#include "osc/OscFrame.h"
+#include "osc/OscLevel.h"
+#include "osc/OscSpectrumMath.h"
+#include "osc/OscText.h"
+#include "resources/osc/OscLook.h"
+#include "resources/osc/OscTexts.h"
+#include "toolkit/NoteName.h"
+#include "toolkit/PlotMarkers.h"
+#include "toolkit/PowerSpectrum.h"
+#include "toolkit/TextFormat.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+COruxOscView::COruxOscView(QWidget *parent, osc::CaptureEngine::TickSource ticks)
+    : QWidget(parent), m_engine(m_params, *this, std::move(ticks)),
+      m_peakPen(QColor(osc_look::kPeakPen.r, osc_look::kPeakPen.g, osc_look::kPeakPen.b), 1)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    m_engine.refresh();
+}
+
+COruxOscView::~COruxOscView()
+{
+    m_engine.stop();
+}
+
+void COruxOscView::repaintAll()
+{
+    m_frameStale = true;
+    update();
+}
+
+void COruxOscView::paintEvent(QPaintEvent *)
+{
+    if (m_frameStale || m_image.size() != size())
+        drawFrame();
+    QPainter dc(this);
+    dc.drawImage(0, 0, m_image);
+}
+
+void COruxOscView::resizeEvent(QResizeEvent *)
+{
+    m_frameStale = true;
+}
+
+void COruxOscView::showEvent(QShowEvent *)
+{
+    for (int i = 0; i < 256; ++i)
+        m_greys[static_cast<std::size_t>(i)] = qRgb(255 - i, 255 - i, 255 - i);
+    m_frameStale = true;
+}
+
+void COruxOscView::drawFrame()
+{
+    m_frameStale = false;
+    if (m_image.size() != size())
+        m_image = QImage(size(), QImage::Format_RGB32);
+    if (m_image.isNull())
+        return;
+    const QFontMetrics metrics(font());
+    const osc::OscTextSizes text{metrics.horizontalAdvance(osc_text::kLabelSample), metrics.height(),
+                                 metrics.horizontalAdvance(osc_text::kDbfs), metrics.height()};
+    m_panels = osc::oscLayout(width(), height(), text);
+    QPainter dc(&m_image);
+    dc.setFont(font());
+    osc::drawOscFrame(dc, rect(), m_panels, m_engine.working(), palette());
+}
+
+void COruxOscView::captureRefreshed()
+{
+    m_fullScale = osc::fullScale(m_engine.working().bps);
+    for (osc::BarState &bar : m_bars)
+        bar.maximum = -m_fullScale;
+    m_meanFrames = 0;
+}
+
+bool COruxOscView::captureStarted()
+{
+    const auto lfft = static_cast<std::size_t>(m_engine.working().lfft);
+    m_points.assign(lfft, QPoint());
+    m_binOffsets.assign(lfft / 2, 0);
+    m_binWidth = -1;
+    m_column = QImage(1, static_cast<int>(lfft), QImage::Format_RGB32);
+    return !m_column.isNull();
+}
+
+void COruxOscView::processBuffer()
+{
+    const osc::OscWorking &w = m_engine.working();
+    osc::CaptureArrays &a = m_engine.arrays();
+    sfSpectrumLib(a.specL.data(), w.lfft, 1);
+    if (w.nch == 2)
+        sfSpectrumLib(a.specR.data(), w.lfft, 1);
+    // The hold values are still those of the previous buffer here.
+    const float *values = w.fftPeakHold != 0 ? a.hold.data() : a.specL.data();
+    m_pitch = osc::spectrumPitch(values, w.lfft / 2, w.sr, w.lfft);
+}
+
+void COruxOscView::recordBytes(const std::byte *bytes, std::size_t count)
+{
+    if (m_recordTarget)
+        m_recordTarget->append(bytes, count);
+}
+
+void COruxOscView::drawBuffer()
+{
+    // A buffer that comes before the first paint after a resize gets its frame first.
+    if (m_frameStale || m_image.size() != size())
+        drawFrame();
+    if (m_image.isNull())
+        return;
+    const osc::OscWorking &w = m_engine.working();
+    osc::CaptureArrays &a = m_engine.arrays();
+    QPainter dc(&m_image);
+    dc.setFont(font());
+    const QPalette &pal = palette();
+    updateBinOffsets();
+    const osc::TraceContext t{w, pal, m_engine.now(), m_points.data(), m_binOffsets.data()};
+    const osc::OscPanels &p = m_panels;
+    const auto lfft = static_cast<std::size_t>(w.lfft);
+    const bool stereo = w.nch == 2;
+
+    osc::drawLevelBar(dc, t, p.barL, p.clipL, false, a.waveL.data(), m_fullScale, m_bars[0]);
+    if (stereo) {
+        osc::drawLevelBar(dc, t, p.barR, p.clipR, true, a.waveR.data(), m_fullScale, m_bars[1]);
+        osc::drawXY(dc, t, p.xy, a.waveL.data(), a.waveR.data());
+    }
+    osc::drawWaveform(dc, t, p.waveL, a.waveL.data());
+    if (stereo)
+        osc::drawWaveform(dc, t, p.waveR, a.waveR.data());
+    ++m_meanFrames;
+    osc::drawSpectrum(dc, t, p.specL, a.specL.data(), a.hold.data(), a.holdTicks.data(), m_meanFrames, m_peakPen);
+    if (stereo)
+        osc::drawSpectrum(dc, t, p.specR, a.specR.data(), a.hold.data() + lfft, a.holdTicks.data() + lfft,
+                          m_meanFrames, m_peakPen);
+    osc::drawSonagramColumn(m_image, m_column, t, p.sonL, a.specL.data(), m_greys.data());
+    if (stereo)
+        osc::drawSonagramColumn(m_image, m_column, t, p.sonR, a.specR.data(), m_greys.data());
+    drawPitch(dc);
+    drawLostFrames(dc);
+    dc.end();
+    update();
+}
+
+void COruxOscView::updateBinOffsets()
+{
+    const osc::OscWorking &w = m_engine.working();
+    const int width = m_panels.specL.width();
+    if (width == m_binWidth)
+        return;
+    m_binWidth = width;
+    // Both spectrum panels have the same width, so one table serves both.
+    const int c = osc::drawnBins(w.lfft, w.fmax, w.sr);
+    const osc::BinAxis axis{static_cast<osc::FreqScale>(w.fftXScale), 0, width, c,
+                            static_cast<double>(w.sr) / w.lfft};
+    for (int i = 0; i < c; ++i)
+        m_binOffsets[static_cast<std::size_t>(i)] = axis.x(i);
+}
+
+void COruxOscView::drawPitch(QPainter &dc)
+{
+    const std::string name = sfNoteName(m_pitch, osc_look::kPitchReference, osc_look::kPitchNaming);
+    const QString text = QString::fromStdString(formatC(osc_text::kPitch, m_pitch, name.c_str()));
+    dc.setPen(palette().color(QPalette::WindowText));
+    dc.setBackground(palette().color(QPalette::Window));
+    dc.setBackgroundMode(Qt::OpaqueMode);
+    const osc::OscRect &xy = m_panels.xy;
+    osc::putText(dc, xy.left + xy.width() / 2, xy.bottom + dc.fontMetrics().height() / 2, text, osc::HAnchor::Centre,
+                 osc::VAnchor::Top);
+}
+
+void COruxOscView::drawLostFrames(QPainter &dc)
+{
+    const std::uint64_t lost = m_engine.lostFrames();
+    if (lost == 0)
+        return;
+    const QString text =
+        QString::fromStdString(formatC(osc_text::kLostFrames, static_cast<unsigned long long>(lost)));
+    const osc::OscRect &xy = m_panels.xy;
+    osc::putText(dc, xy.left + xy.width() / 2, xy.bottom + 2 * dc.fontMetrics().height(), text,
+                 osc::HAnchor::Centre, osc::VAnchor::Top);
+}
+
+void COruxOscView::captureRewound()
+{
+    if (m_image.isNull())
+        return;
+    QPainter dc(&m_image);
+    dc.setFont(font());
+    drawPitch(dc);
+    dc.end();
+    update();
+}
+
+namespace {
+
+bool isMarkerKey(int key)
+{
+    return key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+} // namespace
+
+bool COruxOscView::event(QEvent *event)
+{
+    // The marker keys are the view's before any shortcut of a host frame.
+    if (event->type() == QEvent::ShortcutOverride && isMarkerKey(static_cast<QKeyEvent *>(event)->key())) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void COruxOscView::keyPressEvent(QKeyEvent *event)
+{
+    if (isMarkerKey(event->key()))
+        moveMarker(event->key());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void COruxOscView::moveMarker(int key)
+{
+    const osc::OscRect &s = m_panels.specL;
+    if (m_image.isNull())
+        return;
+    if (m_markerX < 0)
+        m_markerX = s.left;
+    QPainter dc(&m_image);
+    if (m_markerDrawn)
+        sfXorLine(dc, m_markerX, s.top, s.bottom);
+    if (key == Qt::Key_Home)
+        m_markerX = s.left;
+    else if (key == Qt::Key_End)
+        m_markerX = s.right - 1;
+    else
+        m_markerX = std::clamp(m_markerX + (key == Qt::Key_Left ? -1 : 1), s.left, s.right);
+    sfXorLine(dc, m_markerX, s.top, s.bottom);
+    if (key == Qt::Key_Left || key == Qt::Key_Right)
+        m_markerDrawn = true;
+    dc.end();
+    update();
+}

@@ -1,0 +1,27 @@
+// What the capture engine asks of the view around every buffer: the live
+// displays and, while recording, the place the raw bytes go. Window thread.
+#pragma once
+
+#include <cstddef>
+
+namespace osc {
+
+class CaptureSink {
+public:
+    virtual ~CaptureSink() = default;
+    // The working copy was refreshed: reset the display values.
+    virtual void captureRefreshed() = 0;
+    // A start has made the engine's arrays; make the display's own (point
+    // list, column image). False when that fails, which ends the start.
+    virtual bool captureStarted() = 0;
+    // The first Lfft frames are decoded into the engine's arrays: spectra, pitch.
+    virtual void processBuffer() = 0;
+    // While recording: every byte the device filled into the buffer.
+    virtual void recordBytes(const std::byte *bytes, std::size_t count) = 0;
+    // The buffer went back to the device: draw the displays.
+    virtual void drawBuffer() = 0;
+    // Rewind: the recording is emptied.
+    virtual void captureRewound() = 0;
+};
+
+} // namespace osc

@@ -1,0 +1,46 @@
+// The numbers of the monitor's scales: tick steps and label positions.
+// Pure; any thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace osc {
+
+struct AxisStep {
+    double first = 0.0;
+    double step = 0.0;
+};
+
+// A round step of about (hi - lo) / labels (1, 2, 5 … times a power of ten,
+// rounded from the first digit), and the first multiple of it at or below lo.
+// labels below 1 count as 1.
+AxisStep roundStep(double lo, double hi, int labels);
+
+// Labels of a time axis width pixels wide whose widest label is textWidth:
+// width / (2 textWidth), at least 1 and at most 10.
+int timeLabelCount(int width, int textWidth);
+
+struct AxisLabel {
+    double value = 0.0;
+    std::string text;
+};
+
+// Octave labels of the logarithmic frequency axis, from the largest
+// 1000 × 2^k not above fmax down to 15.625 Hz: "16", "31.5", "63", "125" ….
+std::vector<AxisLabel> logAxisLabels(double fmax);
+
+// Label interval of the Bark axis: the smallest l ≥ 1 with
+// (2 width) / (l E) ≤ textWidth, E = truncate(width / zmax).
+int barkLabelInterval(int width, double zmax, int textWidth);
+
+// Step in dB between the level-bar labels: 3 dB doubled until the labels
+// are 1.5 text heights apart on a bar barHeight pixels tall showing rmin dB.
+double levelLabelStep(int barHeight, double rmin, int textHeight);
+
+// Percent labels of a waveform panel height pixels tall at full scale pmax:
+// value is the position in percent from the bottom (-pmax … pmax), text
+// what is written, top to bottom order reversed (bottom first).
+std::vector<AxisLabel> amplitudeLabels(int height, int pmax, int textHeight);
+
+} // namespace osc
