@@ -5,6 +5,7 @@
 #include "CProjectBar.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
+#include "LockKeyLights.h"
 #include "Profile.h"
 #include "ShellFixture.h"
 #include "SoundFixtures.h"
@@ -170,3 +171,23 @@ TEST_F(ShellStartup, StartsWithAnEmptyTreeWhenTheFileCannotBeOpened)
 }
 
 TEST_F(ShellStartup, RefusesAnUnknownOption) { EXPECT_FALSE(start({"--bogus"})); }
+
+// The lock keys' lights as the kernel lists them; a key without a light is
+// unknown, and any lit keyboard shows its key on.
+TEST(LockKeyLights, ReadTheKeyboardLights)
+{
+    const std::filesystem::path leds = std::filesystem::path(std::getenv("TMPDIR")) / "leds";
+    std::filesystem::remove_all(leds);
+    const auto light = [&leds](const char *name, const char *brightness) {
+        std::filesystem::create_directories(leds / name);
+        std::ofstream(leds / name / "brightness") << brightness;
+    };
+    light("input3::capslock", "0\n");
+    light("input7::capslock", "1\n");
+    light("input3::numlock", "0\n");
+    light("input3::kana", "1\n");
+    EXPECT_EQ(lockKeyLit(LockKey::Caps, leds), std::optional(true));
+    EXPECT_EQ(lockKeyLit(LockKey::Num, leds), std::optional(false));
+    EXPECT_EQ(lockKeyLit(LockKey::Scroll, leds), std::nullopt);
+    EXPECT_EQ(lockKeyLit(LockKey::Caps, leds / "missing"), std::nullopt);
+}
