@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "FolderLock.h"
 #include "PercentCoding.h"
+#include "SetAside.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -112,8 +113,15 @@ SettingsFile HiveFolder::loadFile(const TopKeyFile &file) const
 {
     if (m_path.empty())
         return SettingsFile(file.topKey);
-    const auto bytes = readSmallFile(m_path / file.fileName, kMaxFileBytes);
-    return bytes ? SettingsFile::parse(file.topKey, *bytes) : SettingsFile(file.topKey);
+    const std::filesystem::path path = m_path / file.fileName;
+    if (const auto bytes = readSmallFile(path, kMaxFileBytes))
+        return SettingsFile::parse(file.topKey, *bytes);
+    SettingsFile keys(file.topKey);
+    std::error_code error;
+    // There but unreadable (no permission, far too large, no regular file).
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        keys.markDamaged();
+    return keys;
 }
 
 SettingsFile HiveFolder::load(const KeyPath &topKey) const
@@ -139,6 +147,9 @@ bool HiveFolder::keyExists(const KeyPath &path) const
 
 bool HiveFolder::store(const FolderLock &lock, const TopKeyFile &file, const SettingsFile &keys) const
 {
+    // What could not be read stays beside the new file for the user.
+    if (keys.damaged() && !setAside(lock.folderFd(), m_path, file.fileName))
+        return false;
     return keys.empty() ? removeFile(lock.folderFd(), file.fileName)
                         : replaceFile(lock.folderFd(), file.fileName, keys.serialize());
 }
@@ -167,7 +178,11 @@ bool HiveFolder::removeKey(const KeyPath &path) const
     bool removed = true;
     for (const TopKeyFile &file : topKeyFiles()) {
         if (startsWith(file.topKey, path)) {
-            removed = removeFile(lock.folderFd(), file.fileName) && removed;
+            // Emptied: removed, or set aside when it could not be read.
+            SettingsFile none(file.topKey);
+            if (loadFile(file).damaged())
+                none.markDamaged();
+            removed = store(lock, file, none) && removed;
         } else if (file.topKey.size() == topKeyOf(path).size() && startsWith(path, file.topKey)) {
             SettingsFile keys = loadFile(file);
             keys.removeKey(path);

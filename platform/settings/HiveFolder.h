@@ -34,7 +34,8 @@ public:
     // Empty when no home folder is known.
     const std::filesystem::path &path() const { return m_path; }
 
-    // The stored keys of topKey's file; none when it is missing or damaged.
+    // The stored keys of topKey's file: none when it is missing; those that
+    // can be read, marked damaged, when it cannot be read whole.
     SettingsFile load(const KeyPath &topKey) const;
 
     // True when the key is stored, or a key below it is.
@@ -42,12 +43,13 @@ public:
 
     // Under the folder's lock: loads topKey's file and hands it to change;
     // when change returns true writes the file back (or removes it once it
-    // holds no keys). Returns false when change did, or when the folder could
+    // holds no keys). A damaged file is set aside first (SetAside.h); the
+    // new file keeps what could be read of it. Returns false when change did, or when the folder could
     // not be made or the file not written.
     bool update(const KeyPath &topKey, const std::function<bool(SettingsFile &)> &change) const;
 
-    // Removes the key and every key below it, across files. True when it
-    // existed and is gone.
+    // Removes the key and every key below it, across files (damaged files
+    // are set aside, not deleted). True when it existed and is gone.
     bool removeKey(const KeyPath &path) const;
 
 private:

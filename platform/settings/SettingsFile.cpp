@@ -2,6 +2,7 @@
 
 #include "PercentCoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -89,16 +90,19 @@ SettingsFile SettingsFile::parse(KeyPath topKey, std::string_view text)
     SettingsFile file(std::move(topKey));
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos)
-            return file; // the last line is cut
+        const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         if (line.ends_with('\r')) // saved by an editor with DOS line ends
             line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(end + 1);
+        // A hand edit may drop the end marker's line end; any other
+        // unfinished line may be cut short and is not read.
+        if (end < text.size() || line == kLastLine)
+            lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
-    if (lines.size() < 2 || lines.front() != kFirstLine || lines.back() != kLastLine)
+    const bool ours = !lines.empty() && lines.front() == kFirstLine;
+    file.m_damaged = !ours || lines.size() < 2 || lines.back() != kLastLine;
+    if (!ours)
         return file;
     Key *current = nullptr;
     for (const std::string_view line : lines)

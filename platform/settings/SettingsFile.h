@@ -9,9 +9,11 @@
 //   # end                            last line, always
 // Names and texts percent-escape '%', control bytes and DEL ("%0A" is a line
 // feed); names also escape "=[]#;", key names also "[]". Other lines starting
-// with '#' or ';' and blank lines are comments. A text without both the first
-// and the last line is damaged and holds no keys; a line that cannot be read
-// is skipped.
+// with '#' or ';' and blank lines are comments. The last line may lack its
+// line end. A text without both the first and the last line is damaged: when
+// it starts with the first line it holds the keys and values of its whole
+// lines (a cut line could hold a wrong value), otherwise none. A line that
+// cannot be read is skipped.
 #pragma once
 
 #include "Hive.h"
@@ -33,6 +35,11 @@ public:
     std::string serialize() const;
 
     bool empty() const;
+
+    // True when the keys came from a damaged text or a file that could not
+    // be read: its stored form holds more, or other, than these keys.
+    bool damaged() const { return m_damaged; }
+    void markDamaged() { m_damaged = true; }
 
     // True when path itself or a key below it is stored.
     bool hasKey(const KeyPath &path) const;
@@ -67,6 +74,7 @@ private:
 
     KeyPath m_topKey;
     std::map<KeyPath, Key> m_keys; // by folded path, so parents precede children
+    bool m_damaged = false;
 };
 
 } // namespace orux::settings

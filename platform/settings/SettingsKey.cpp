@@ -68,8 +68,9 @@ bool SettingsKey::writable() const
 bool SettingsKey::setValue(std::string_view name, const SettingsValue &value) const
 {
     return writable() && m_folder.update(topKeyOf(m_path), [&](SettingsFile &keys) {
-        // A key deleted while open takes no more values.
-        if (!keys.hasKey(m_path) && !isSystemKey(hive(), m_path) && !m_folder.keyExists(m_path))
+        // A key deleted while open takes no more values; one lost with a
+        // damaged file was not deleted.
+        if (!keys.damaged() && !keys.hasKey(m_path) && !isSystemKey(hive(), m_path) && !m_folder.keyExists(m_path))
             return false;
         keys.setValue(m_path, name, value);
         return true;

@@ -45,6 +45,8 @@ inline constexpr const char *kBrowse = "...";
 inline constexpr const char *kFminNotBelowFmax = "fMin >= fMax";
 inline constexpr const char *kRangeNotPositive = "Ra <= 0";
 inline constexpr const char *kShiftNotPositive = "Shift <= 0";
+// The data-log path must name a file; %1 is the path as typed.
+inline constexpr const char *kDataLogIsFolder = "\"%1\" is a folder. The data log must be a file.";
 
 // The data-log chooser. Each filter is the description a user sees followed
 // by its patterns in Qt's form; the chooser hides the second part.

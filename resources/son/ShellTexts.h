@@ -30,8 +30,13 @@ inline constexpr const char *kBitmapChooserTitle = "Select BMP File";
 inline constexpr const char *kBitmapFilter = "BMP Files (*.bmp)";
 inline constexpr const char *kBitmapDefaultSuffix = "Bmp";
 
-// Status-bar indicator panes.
+// Title of the print dialog that "P&rint Setup..." shows (no printing).
+inline constexpr const char *kPrintSetupTitle = "Print Setup";
+
+// Status-bar indicator panes, in the order Caps, Num and Scroll Lock, and
+// how often they look at the keyboard lights again.
 inline constexpr const char *kIndicators[] = {"CAP", "NUM", "SCRL"};
+inline constexpr int kIndicatorRefreshMs = 250;
 
 // Help window.
 inline constexpr const char *kHelpTitle = "OruxSon Help";
@@ -40,6 +45,21 @@ inline constexpr const char *kHelpTitle = "OruxSon Help";
 inline constexpr const char *kGeneralSection = "General";
 inline constexpr const char *kDataLogValue = "DataLogFile";
 inline constexpr const char *kDefaultDataLog = "DataLog.txt";
+// Data-log failures: a path that is no regular file (a folder, a FIFO, a
+// device) is refused with a message box; a failed append is told in the
+// project bar's information text. %1 is the log's path, %2 the reason.
+inline constexpr const char *kDataLogNotAFile =
+    "The data log was not opened: \"%1\" is not a regular file. Choose a text file under Options, Analysis, General.";
+inline constexpr const char *kDataLogAppendFailed =
+    "The measurement was NOT written to the data log \"%1\": %2.\r\n";
+inline constexpr const char *kDataLogClosed = "no data log is open";
+inline constexpr const char *kDataLogRemoved = "the file was removed";
+
+// Warning icon, once for each settings file that could not be read whole
+// and was set aside; %1 is where the old file is kept.
+inline constexpr const char *kSettingsReset =
+    "OruxSon could not read its settings file. The settings that could not be read were reset to their "
+    "defaults.\n\nThe old file is kept as:\n%1";
 
 // Recent-file list in the profile: section and values "File1" ... "File8".
 inline constexpr const char *kRecentSection = "Recent File List";

@@ -3,8 +3,8 @@
 #include "CSfHead.h"
 #include "toolkit/TimeNotation.h"
 
-CSfAnalysisItem::CSfAnalysisItem(CSfBase &parent, SpanLength length)
-    : m_head(parent.GetHead()), m_parent(&parent)
+CSfAnalysisItem::CSfAnalysisItem(CSfBase &parent, SpanLength length, Anchor anchor)
+    : m_head(parent.GetHead()), m_parent(anchor == Anchor::SoundFile && m_head ? m_head : &parent)
 {
     parent.GetTask(m_parentTask);
     // Frames are unsigned 32-bit; the task keeps them in signed words.

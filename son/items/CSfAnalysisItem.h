@@ -1,6 +1,7 @@
 // What every analysis item (sonagram, spectrum, waveform) keeps of the item
-// it was made from: that parent, the sound file both belong to, the parent's
-// task region at creation and the frame span it gives. UI thread only.
+// it was made from: the node it hangs below in the project tree, the sound
+// file both belong to, the parent's task region at creation and the frame
+// span it gives. UI thread only.
 #pragma once
 
 #include "CSfBase.h"
@@ -14,8 +15,10 @@ public:
     // The sound file of the parent; null when the parent has none. Not owned.
     CSfHead *GetHead() override { return m_head; }
 
-    // The item this one was made from; owned by the project tree, which
-    // deletes this item first.
+    // The item this one hangs below in the project tree, which deletes this
+    // item before it: the item it was made from, but for a sonagram the
+    // sound file (a sonagram made from another analysis outlives that
+    // analysis). Not owned.
     CSfBase *parent() const { return m_parent; }
     // The parent's task region as GetTask reported it at creation (a
     // waveform's view keeps its block state in it afterwards).
@@ -25,10 +28,13 @@ public:
 
 protected:
     enum class SpanLength { Measured, Unset };
+    // Where the item hangs: below the item it was made from, or below that
+    // item's sound file (when it has one).
+    enum class Anchor { Source, SoundFile };
 
     // Takes the parent's sound file and task region; the span gets the task's
     // start, end and channel, and its length end - start when Measured.
-    CSfAnalysisItem(CSfBase &parent, SpanLength length);
+    CSfAnalysisItem(CSfBase &parent, SpanLength length, Anchor anchor = Anchor::Source);
 
     // Compact time text of a task frame at the sound file's sampling rate.
     std::string frameTime(std::int32_t frame) const;

@@ -5,7 +5,7 @@
 #include "toolkit/TextFormat.h"
 
 CSfSon::CSfSon(CSfBase &parent, const CSfParam &store)
-    : CSfAnalysisItem(parent, SpanLength::Measured), m_params(store.sonagramRecord())
+    : CSfAnalysisItem(parent, SpanLength::Measured, Anchor::SoundFile), m_params(store.sonagramRecord())
 {
     m_params.channel = span().channel;
     m_params.startFrame = span().start;

@@ -1,6 +1,7 @@
 // A sonagram analysis: the region of one channel that its window shows as a
 // grey-level time-frequency image with the RMS curve beneath. Made by
-// "Insert Son" from a sound file or another analysis. UI thread only.
+// "Insert Son" from a sound file or another analysis; it always hangs below
+// the sound file. UI thread only.
 #pragma once
 
 #include "CSfAnalysisItem.h"

@@ -37,6 +37,7 @@ CSfPlay::CSfPlay()
 CSfPlay::~CSfPlay()
 {
     stop();
+    setTargets(nullptr, nullptr);
     saveSettings();
 }
 
@@ -49,10 +50,7 @@ int CSfPlay::play(const SfRecord &sound, std::uint32_t first, std::uint32_t last
             QCoreApplication::postEvent(window, new PlayPositionEvent(PlayCode::Request, previous));
     stop();
 
-    m_window1 = window1;
-    m_window2 = window2;
-    m_target1 = window1;
-    m_target2 = window2;
+    setTargets(window1, window2);
     m_file = sound.fd;
     if (!playable(sound, first, last))
         return 0;
@@ -110,6 +108,33 @@ int CSfPlay::openDevice()
         return 0;
     }
     return 1;
+}
+
+void CSfPlay::setTargets(QObject *window1, QObject *window2)
+{
+    QObject::disconnect(m_watch1);
+    QObject::disconnect(m_watch2);
+    m_window1 = window1;
+    m_window2 = window2;
+    m_target1 = window1;
+    m_target2 = window2;
+    // Direct: destroyed() comes while the window's memory still stands; the
+    // posts that reach it before the worker ends are dropped with it.
+    const auto watch = [this](QObject *window) {
+        return window ? QObject::connect(window, &QObject::destroyed, [this](QObject *gone) { targetDestroyed(gone); })
+                      : QMetaObject::Connection();
+    };
+    m_watch1 = watch(window1);
+    m_watch2 = window2 != window1 ? watch(window2) : QMetaObject::Connection();
+}
+
+void CSfPlay::targetDestroyed(QObject *target)
+{
+    stop();
+    if (m_target1 == target)
+        m_target1 = nullptr;
+    if (m_target2 == target)
+        m_target2 = nullptr;
 }
 
 void CSfPlay::stop()

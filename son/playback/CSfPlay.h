@@ -41,7 +41,8 @@ public:
     // stops it completely, then plays frames first up to (not including)
     // last of sound, from the start again until stopped when loop is set.
     // window1 and window2 (either may be null) receive the play-position
-    // messages; a window must stop the player before it is destroyed.
+    // messages; destroying either stops the playback before its memory goes,
+    // so no message reaches a freed window.
     // sound.fd must stay open until the playback has ended. Returns 1 when
     // playback started; 0 when there is no output device, the device cannot
     // be opened (a message box says why), or the region or record is unfit
@@ -63,6 +64,10 @@ public:
 private:
     // Opens the device for the stored format; 0 with a message when that fails.
     int openDevice();
+    // Takes window1 and window2 as the worker's targets and stops for either
+    // in its destruction (on its thread, before its memory is freed).
+    void setTargets(QObject *window1, QObject *window2);
+    void targetDestroyed(QObject *target);
 
     // Worker thread (CSfPlayWorker.cpp).
     void run();
@@ -80,6 +85,8 @@ private:
     QPointer<QObject> m_window2;
     QObject *m_target1 = nullptr; // the same windows for the worker's posts
     QObject *m_target2 = nullptr;
+    QMetaObject::Connection m_watch1; // destruction of each target
+    QMetaObject::Connection m_watch2;
     std::unique_ptr<orux::audio::AudioOutput> m_device; // open output device, or none
     std::int32_t m_file = -1;              // descriptor of the sound file being read
     double m_startTime = 0.0;              // first frame / sr, seconds

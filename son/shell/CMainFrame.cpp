@@ -8,6 +8,7 @@
 #include "CProjectTree.h"
 #include "ChildFrame.h"
 #include "Document.h"
+#include "LockKeyLights.h"
 #include "ShellIcons.h"
 #include "ShellMenus.h"
 #include "View.h"
@@ -22,8 +23,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
+
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,18 +92,30 @@ void CMainFrame::createToolBar()
 }
 
 // The prompt pane shows "Ready" until a menu item or button is pointed at;
-// the indicator panes are fixed to the width of their texts.
+// the indicator panes are fixed to the width of their texts and shown grey
+// while their lock key is off or its state unknown.
 void CMainFrame::createStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->addWidget(new QLabel(utf8(son_command_text::kIdlePrompt)), 1);
-    for (const char *indicator : son_shell_text::kIndicators) {
-        auto *pane = new QLabel(utf8(indicator));
-        pane->setEnabled(false);
+    constexpr LockKey kKeys[] = {LockKey::Caps, LockKey::Num, LockKey::Scroll};
+    static_assert(std::size(kKeys) == std::size(son_shell_text::kIndicators));
+    std::vector<std::pair<LockKey, QLabel *>> panes;
+    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+        auto *pane = new QLabel(utf8(son_shell_text::kIndicators[k]));
+        pane->setEnabled(lockKeyLit(kKeys[k]).value_or(false));
         pane->setFixedWidth(pane->sizeHint().width() + pane->fontMetrics().averageCharWidth());
         pane->setAlignment(Qt::AlignCenter);
         bar->addPermanentWidget(pane);
+        panes.emplace_back(kKeys[k], pane);
     }
+    // The lights tell no one when they change; look again now and then.
+    auto *refresh = new QTimer(bar);
+    connect(refresh, &QTimer::timeout, bar, [panes] {
+        for (const auto &[key, pane] : panes)
+            pane->setEnabled(lockKeyLit(key).value_or(false));
+    });
+    refresh->start(son_shell_text::kIndicatorRefreshMs);
 }
 
 bool CMainFrame::createBars(const HeadWindowFactory &makeHead)

@@ -8,7 +8,9 @@
 #include "CSfHead.h"
 #include "CSfParam.h"
 #include "CSfPlay.h"
+#include "MessageBox.h"
 #include "Profile.h"
+#include "SetAside.h"
 #include "ShellIcons.h"
 #include "ShellCommandLine.h"
 #include "WindowPicture.h"
@@ -17,7 +19,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
@@ -72,8 +74,13 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     if (!m_parts.headWindow || !m_frame->createBars(m_parts.headWindow))
         return false;
 
+    watchSettingsFiles();
     m_params = std::make_unique<CSfParam>();
     m_player = std::make_unique<CSfPlay>();
+    m_dataLog.setFailureReport([this](const QString &text) {
+        if (m_frame)
+            m_frame->setInfoText(text);
+    });
     openDataLog();
 
     if (arguments.isEmpty())
@@ -111,6 +118,7 @@ void COruxSonApp::exitInstance()
     if (!m_started)
         return;
     m_started = false;
+    orux::settings::setSetAsideReport({});
     m_params.reset();
     m_dataLog.close();
     if (m_player)
@@ -127,6 +135,15 @@ QPrinter &COruxSonApp::printer()
     return *m_printer;
 }
 
+// The printer and its page, chosen without printing: what the views print on.
+void COruxSonApp::runPrintSetup()
+{
+    QPrintDialog setup(&printer(), m_frame.get());
+    setup.setWindowTitle(QString::fromUtf8(son_shell_text::kPrintSetupTitle));
+    setup.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    setup.exec();
+}
+
 bool COruxSonApp::openDocumentFile(const QString &path)
 {
     tree().open(path);
@@ -136,7 +153,33 @@ bool COruxSonApp::openDocumentFile(const QString &path)
 bool COruxSonApp::openDataLog()
 {
     using namespace son_shell_text;
-    return m_dataLog.open(orux::settings::profileString(kGeneralSection, kDataLogValue, kDefaultDataLog));
+    return openDataLogAt(orux::settings::profileString(kGeneralSection, kDataLogValue, kDefaultDataLog));
+}
+
+bool COruxSonApp::openDataLogAt(const std::string &path)
+{
+    if (m_dataLog.open(path))
+        return true;
+    if (m_dataLog.lastError() == CDataLog::Error::NotAFile)
+        orux::messageBox(QString::fromUtf8(son_shell_text::kDataLogNotAFile).arg(QString::fromStdString(path)),
+                         orux::MessageIcon::Information);
+    return false;
+}
+
+// Settings may be written on any thread; the message waits for the event
+// loop, so that no box opens in the middle of the write's caller.
+void COruxSonApp::watchSettingsFiles()
+{
+    orux::settings::setSetAsideReport([](const std::filesystem::path &keptAs) {
+        const QString path = QString::fromStdString(keptAs.string());
+        QMetaObject::invokeMethod(
+            qApp,
+            [path] {
+                orux::messageBox(QString::fromUtf8(son_shell_text::kSettingsReset).arg(path),
+                                 orux::MessageIcon::Warning);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // BMP through our own writer, other suffixes through Qt's.
@@ -203,12 +246,12 @@ bool COruxSonApp::runCommand(int id)
     switch (id) {
     case son_id::kFileOpen:
     case son_id::kFileOpenDocument: tree().open(); return true;
-    case son_id::kFilePrintSetup: QPageSetupDialog(&printer(), m_frame.get()).exec(); return true;
+    case son_id::kFilePrintSetup: runPrintSetup(); return true;
     case son_id::kAppExit: m_frame->close(); return true;
     case son_id::kAppAbout: CAboutDlg(m_frame.get()).exec(); return true;
     case son_id::kOptionsAnalysis:
         m_parts.dialogs.runSheet(m_frame.get(), *m_params,
-                                 [this](const std::string &path) { return m_dataLog.open(path); });
+                                 [this](const std::string &path) { return openDataLogAt(path); });
         return true;
     case son_id::kOptionsPlay: m_parts.dialogs.playOptions(m_frame.get(), *m_player); return true;
     case son_id::kHeadInsertSon: tree().insertSonagram(tree().currentHead()); return true;

@@ -66,6 +66,9 @@ public:
     // Opens the data log at the profile's "General"/"DataLogFile" (default
     // "DataLog.txt"); false when it stays closed.
     bool openDataLog();
+    // Opens the data log at path; a path that is no regular file is refused
+    // with a message. False when the log stays closed.
+    bool openDataLogAt(const std::string &path);
 
     bool commandState(int id, orux::CommandState &state) override;
     bool runCommand(int id) override;
@@ -92,6 +95,11 @@ public:
     int &wavePlayToggle() override { return m_wavePlayToggle; }
 
 private:
+    // Says once for each settings file set aside that the settings were
+    // reset, and where the old file is.
+    void watchSettingsFiles();
+    // "P&rint Setup...": printer choice and page setup in Qt's print dialog.
+    void runPrintSetup();
     void saveScreenshot(const QString &path);
     // A waveform window over the whole of the current file's first channel.
     void showWholeWaveform();

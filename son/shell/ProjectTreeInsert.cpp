@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "COruxSonApp.h"
 #include "CProjectTree.h"
+#include "CSfAnalysisItem.h"
 #include "CSfFft.h"
 #include "CSfHead.h"
 #include "CSfSon.h"
@@ -69,12 +70,11 @@ int CProjectTree::insertAnalysis(AnalysisKind kind, CSfBase *parent)
 {
     if (!parent)
         return 0;
-    // A sonagram always hangs below the sound file; the other kinds below
-    // the item they were made from.
-    QTreeWidgetItem *anchor = find(kind == AnalysisKind::Sonagram ? parent->GetHead() : parent);
+    std::unique_ptr<CSfBase> item = makeItem(kind, *parent, m_app.params());
+    // The item names the node it hangs below (a sonagram: the sound file).
+    QTreeWidgetItem *anchor = find(static_cast<CSfAnalysisItem &>(*item).parent());
     if (!anchor)
         return 0;
-    std::unique_ptr<CSfBase> item = makeItem(kind, *parent, m_app.params());
     if (nothingToAnalyse(kind, *item)) {
         orux::messageBox(QString::fromUtf8(son_shell_text::kNoTask), orux::MessageIcon::Information);
         return 0;

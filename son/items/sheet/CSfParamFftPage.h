@@ -9,10 +9,9 @@
 #pragma once
 
 #include "SfSheetValues.h"
+#include "SheetProblem.h"
 
-#include <QString>
 #include <QWidget>
-#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -20,12 +19,6 @@ class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
-
-// A check the page's texts fail: the message and the control to focus.
-struct SheetProblem {
-    QString message;
-    QWidget *focus = nullptr;
-};
 
 class CSfParamFftPage : public QWidget {
 public:

@@ -6,6 +6,7 @@
 #include "resources/son/SheetTexts.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,4 +73,12 @@ const SfGenPageValues &CSfParamGenPage::takeValues()
         m_values.notation = m_notation->currentIndex();
     m_values.dataLogPath = m_path->text().toStdString();
     return m_values;
+}
+
+std::optional<SheetProblem> CSfParamGenPage::check() const
+{
+    const QString path = m_path->text();
+    if (path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir())
+        return SheetProblem{QString::fromUtf8(kDataLogIsFolder).arg(path), m_path};
+    return std::nullopt;
 }

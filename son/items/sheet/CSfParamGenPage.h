@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SfSheetValues.h"
+#include "SheetProblem.h"
 
 #include <QWidget>
 
@@ -17,6 +18,9 @@ public:
     // Reads the controls into the page's values (the notation list without
     // a selection keeps its value) and returns them.
     const SfGenPageValues &takeValues();
+
+    // A data-log path that names a folder (ends in '/' or is one) fails.
+    std::optional<SheetProblem> check() const;
 
 private:
     void browse();

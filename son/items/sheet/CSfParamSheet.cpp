@@ -56,16 +56,18 @@ SfSheetValues CSfParamSheet::values()
 
 void CSfParamSheet::accept()
 {
-    CSfParamFftPage *const pages[] = {m_son, m_fft};
-    for (int index = 0; index < 2; ++index) {
-        if (!m_shown[index])
+    const std::pair<QWidget *, std::optional<SheetProblem>> checks[] = {
+        {m_son, m_shown[0] ? m_son->check() : std::nullopt},
+        {m_fft, m_shown[1] ? m_fft->check() : std::nullopt},
+        {m_general, m_shown[2] ? m_general->check() : std::nullopt},
+    };
+    for (const auto &[page, problem] : checks) {
+        if (!problem)
             continue;
-        if (const std::optional<SheetProblem> problem = pages[index]->check()) {
-            m_tabs->setCurrentWidget(pages[index]);
-            orux::messageBox(problem->message, orux::MessageIcon::Information);
-            problem->focus->setFocus();
-            return;
-        }
+        m_tabs->setCurrentWidget(page);
+        orux::messageBox(problem->message, orux::MessageIcon::Information);
+        problem->focus->setFocus();
+        return;
     }
     QDialog::accept();
 }

@@ -49,7 +49,8 @@ std::string dataLogFileName(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    if (path.find('.', nameStart) != std::string::npos)
+    // No name, no extension to give: the path stays as it is.
+    if (nameStart == path.size() || path.find('.', nameStart) != std::string::npos)
         return path;
     return path + son_sheet_text::kDataLogExtension;
 }
@@ -99,7 +100,9 @@ void acceptSheetValues(const SfSheetValues &values, CSfParam &store, const DataL
         values.general.referenceFrequency * std::exp2(values.general.cents / kCentsPerOctave);
     general.Btf = sfLeadingNumber(sfRealText(corrected));
     general.Btn = values.general.notation;
-    general.DataLogFile = dataLogFileName(values.general.dataLogPath);
+    // An emptied field keeps the log where it is.
+    if (!values.general.dataLogPath.empty())
+        general.DataLogFile = dataLogFileName(values.general.dataLogPath);
     general.DataLogInitDir = values.general.chooserDir;
     general.DataLogFilterNdx = values.general.chooserFilterIndex;
     if (reopenDataLog)

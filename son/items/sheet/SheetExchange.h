@@ -24,8 +24,8 @@ SfSheetValues sheetValuesOf(const CSfParam &store);
 // sonagram record and "Son"; the spectrum record, axes, method, cut-off and
 // "Fft"; the RMS settings unchanged and "Rms"; Btf (the frequency moved by
 // the cents, kept as the six significant digits the profile holds) and Btn;
-// the data-log path, chooser folder and filter; reopenDataLog (may be
-// empty); "General". A list or radio without a selection keeps the store's
+// the data-log path (an empty one keeps the store's), chooser folder and
+// filter; reopenDataLog (may be empty); "General". A list or radio without a selection keeps the store's
 // value. Profile write failures go unreported.
 void acceptSheetValues(const SfSheetValues &values, CSfParam &store, const DataLogReopen &reopenDataLog);
 
@@ -36,5 +36,6 @@ std::int32_t axisRadioIndex(std::uint32_t flags);
 // Axis flag word of a radio index (-1: no scale bit) and an Auto check.
 std::uint32_t axisFlags(std::int32_t radioIndex, std::int32_t autoCheck);
 
-// path with ".txt" appended when its file name has no extension.
+// path with ".txt" appended when its file name has no extension; a path
+// without a file name (empty, or ending in '/') stays as it is.
 std::string dataLogFileName(const std::string &path);

@@ -2,6 +2,7 @@
 // same key as the sound-file chooser's Software\Orux\OruxSon.
 #include "ConfigHome.h"
 #include "Profile.h"
+#include "SetAside.h"
 #include "SettingsKey.h"
 
 #include <climits>
@@ -59,4 +60,34 @@ TEST_F(Profile, CompanyKeySpellingsAreOneKey)
     ASSERT_TRUE(son);
     EXPECT_EQ(son->value("Lfft"), SettingsValue(std::uint32_t{512}));
     EXPECT_EQ(chooser->value("FOFilterIndex"), SettingsValue(std::uint32_t{3}));
+}
+
+// A profile cut short (a hand edit, a full disk): the next write, as opening
+// a sound file makes one, keeps what could be read and the old file beside.
+TEST_F(Profile, ADamagedProfileKeepsItsReadableValuesAndTheOldFile)
+{
+    ASSERT_TRUE(writeProfileInt("Son", "Lfft", 2048));
+    ASSERT_TRUE(writeProfileString("General", "DataLogFile", "/home/me/log.txt"));
+    ASSERT_TRUE(writeProfileInt("Play", "PlayRatio", 50));
+    ASSERT_EQ(entries(userFolder()).size(), 1u);
+    const std::filesystem::path file = userFolder() / entries(userFolder())[0];
+    const std::string text = readFile(file);
+    // Cut inside the last section's value ("Son"): the sections before it are whole.
+    const std::size_t cut = text.find("Lfft=int:20");
+    ASSERT_NE(cut, std::string::npos);
+    const std::string damaged = text.substr(0, cut + 11);
+    writeFile(file, damaged);
+
+    std::vector<std::filesystem::path> reported;
+    setSetAsideReport([&reported](const std::filesystem::path &keptAs) { reported.push_back(keptAs); });
+    EXPECT_EQ(profileInt("Play", "PlayRatio", 100), 50);
+    ASSERT_TRUE(writeProfileString("Recent File List", "File1", "/home/me/a.wav"));
+    setSetAsideReport({});
+
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(readFile(reported[0]), damaged);
+    EXPECT_EQ(profileInt("Son", "Lfft", 1024), 1024);
+    EXPECT_EQ(profileString("General", "DataLogFile", ""), "/home/me/log.txt");
+    EXPECT_EQ(profileInt("Play", "PlayRatio", 100), 50);
+    EXPECT_EQ(profileString("Recent File List", "File1", ""), "/home/me/a.wav");
 }

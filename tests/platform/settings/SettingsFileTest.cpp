@@ -86,28 +86,52 @@ TEST(SettingsFile, IntegersAreWrittenAsSignedDecimals)
     EXPECT_NE(text.find("\n[Software\\Orux\\OruxSon]\nDeviceID=int:-1\nLfft=int:1024\n"), std::string::npos) << text;
 }
 
-TEST(SettingsFile, DamagedTextHoldsNoKeys)
+// Any cut, wherever a crash of a naive writer or a full disk might leave it,
+// or a hand edit: whole lines keep their values, nothing reads wrong.
+TEST(SettingsFile, DamagedTextKeepsOnlyItsWholeLines)
 {
     const std::string text = validText();
-    ASSERT_FALSE(SettingsFile::parse(kTop, text).empty());
-    // Any cut, wherever a crash of a naive writer or a full disk might leave it.
-    for (std::size_t length = 0; length < text.size(); ++length)
-        ASSERT_TRUE(SettingsFile::parse(kTop, text.substr(0, length)).empty()) << "prefix of " << length;
+    const SettingsFile whole = SettingsFile::parse(kTop, text);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_FALSE(whole.damaged());
+    // The end marker without its line end is no damage.
+    const SettingsFile unfinished = SettingsFile::parse(kTop, text.substr(0, text.size() - 1));
+    EXPECT_FALSE(unfinished.damaged());
+    EXPECT_EQ(unfinished.serialize(), text);
+
+    bool salvaged = false;
+    for (std::size_t length = 0; length + 1 < text.size(); ++length) {
+        const SettingsFile cut = SettingsFile::parse(kTop, text.substr(0, length));
+        ASSERT_TRUE(cut.damaged()) << "prefix of " << length;
+        for (const Entry &entry : kTrickyEntries) {
+            const SettingsValue *value = cut.value(entry.path, entry.name);
+            ASSERT_TRUE(value == nullptr || *value == entry.value) << "prefix of " << length << ": " << entry.name;
+            salvaged = salvaged || value != nullptr;
+        }
+    }
+    EXPECT_TRUE(salvaged);
 
     std::mt19937 random(4);
     std::string garbage(4096, '\0');
     for (char &c : garbage)
         c = static_cast<char>(random());
-    const std::string cases[] = {
+    const std::string notOurs[] = {
         garbage,
         std::string(100, '\0'),
+        "",
         "# end\n",
         "# Orux settings 2\n[Software\\Orux\\OruxSon]\nA=int:1\n# end\n",
-        "# Orux settings 1\n[Software\\Orux\\OruxSon]\nA=int:1\n",
-        "# Orux settings 1\n" + garbage + "\n# end",
     };
-    for (const std::string &damaged : cases)
-        EXPECT_TRUE(SettingsFile::parse(kTop, damaged).empty());
+    for (const std::string &damaged : notOurs) {
+        const SettingsFile file = SettingsFile::parse(kTop, damaged);
+        EXPECT_TRUE(file.empty());
+        EXPECT_TRUE(file.damaged());
+    }
+    const SettingsFile noEnd = SettingsFile::parse(kTop, "# Orux settings 1\n[Software\\Orux\\OruxSon]\nA=int:1\nB=int:2");
+    EXPECT_TRUE(noEnd.damaged());
+    EXPECT_EQ(*noEnd.value(kTop, "A"), SettingsValue(std::uint32_t{1}));
+    EXPECT_EQ(noEnd.value(kTop, "B"), nullptr); // may have been cut from 20
+    EXPECT_TRUE(SettingsFile::parse(kTop, "# Orux settings 1\n" + garbage + "\n# end").empty());
 }
 
 TEST(SettingsFile, UnreadableLinesAreSkippedAndTheRestKept)

@@ -2,6 +2,7 @@
 // XDG_CONFIG_HOME, case-insensitive, surviving damage without crashing.
 #include "ComputerName.h"
 #include "ConfigHome.h"
+#include "SetAside.h"
 #include "SettingsKey.h"
 
 #include <functional>
@@ -180,40 +181,81 @@ TEST_F(SettingsStore, XdgConfigHomeIsHonouredAndHomeConfigIsTheDefault)
         ::unsetenv("HOME");
 }
 
-TEST_F(SettingsStore, DamagedFilesReadAsMissingValuesAndGetReplaced)
+// A file that cannot be read whole is never overwritten: the next write sets
+// it aside under a name that says so, keeps what could be read and reports
+// where the old file went.
+TEST_F(SettingsStore, DamagedFilesAreSetAsideAndWhatCouldBeReadIsKept)
 {
     const std::filesystem::path file = userFolder() / "Software.Orux.Sigtone.conf";
-    ASSERT_TRUE(create("Software\\Orux\\Sigtone")->setValue("Sr", std::uint32_t{5}));
+    const auto key = create("Software\\Orux\\Sigtone");
+    ASSERT_TRUE(key->setValue("Sr", std::uint32_t{5}));
+    ASSERT_TRUE(key->setValue("Freq", std::string("440")));
     const std::string valid = readFile(file);
+    const std::size_t cutAt = valid.find("Sr=");
+    ASSERT_NE(cutAt, std::string::npos);
 
+    std::vector<std::filesystem::path> reported;
+    setSetAsideReport([&reported](const std::filesystem::path &keptAs) { reported.push_back(keptAs); });
     static constexpr char kGarbage[] = "\x7F" "ELF\0\0\x01[Software\\Orux\\Sigtone]\nSr=int:5\n";
     struct Damage {
         const char *what;
         std::function<void()> make;
+        bool keepsFreq; // "Freq" precedes the cut
     };
-    const Damage damages[] = {
-        {"empty", [&] { writeFile(file, ""); }},
-        {"cut short", [&] { writeFile(file, valid.substr(0, valid.size() - 3)); }},
-        {"garbage", [&] { writeFile(file, std::string(kGarbage, sizeof kGarbage - 1)); }},
-        {"far too large", [&] { writeFile(file, valid + std::string(5 << 20, '#')); }},
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    std::vector<Damage> damages = {
+        {"empty", [&] { writeFile(file, ""); }, false},
+        {"cut short", [&] { writeFile(file, valid.substr(0, cutAt + 4)); }, true},
+        {"garbage", [&] { writeFile(file, std::string(kGarbage, sizeof kGarbage - 1)); }, false},
+        {"far too large", [&] { writeFile(file, valid + std::string(5 << 20, '#')); }, false},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, false},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, false},
     };
+    if (::geteuid() != 0) // root reads any file
+        damages.push_back({"not readable", [&] { writeFile(file, valid); ::chmod(file.c_str(), 0); }, false});
     for (const Damage &damage : damages) {
         SCOPED_TRACE(damage.what);
-        std::filesystem::remove(file);
+        std::filesystem::remove_all(userFolder());
+        std::filesystem::create_directories(userFolder());
         damage.make();
-        EXPECT_FALSE(existing("Software\\Orux\\Sigtone"));
-        const auto key = create("Software\\Orux\\Sigtone");
-        ASSERT_TRUE(key);
+        const std::filesystem::file_status before = std::filesystem::symlink_status(file);
+        reported.clear();
         EXPECT_FALSE(key->value("Sr"));
-        ASSERT_TRUE(key->setValue("Nch", std::uint32_t{2}));
-        EXPECT_EQ(existing("Software\\Orux\\Sigtone")->value("Nch"), SettingsValue(std::uint32_t{2}));
-        EXPECT_TRUE(std::filesystem::is_regular_file(file));
-    }
+        EXPECT_EQ(key->value("Freq").has_value(), damage.keepsFreq);
+        ASSERT_TRUE(std::filesystem::exists(before)) << "reading leaves the file as it is";
 
-    // A folder in the file's place cannot be replaced: writes fail, nothing crashes.
-    std::filesystem::remove(file);
-    std::filesystem::create_directory(file);
-    EXPECT_FALSE(existing("Software\\Orux\\Sigtone"));
-    EXPECT_FALSE(create("Software\\Orux\\Sigtone"));
+        ASSERT_TRUE(key->setValue("Nch", std::uint32_t{2}));
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].parent_path(), userFolder());
+        EXPECT_TRUE(reported[0].filename().string().starts_with("Software.Orux.Sigtone.conf.damaged-"));
+        EXPECT_EQ(std::filesystem::symlink_status(reported[0]).type(), before.type());
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        EXPECT_EQ(key->value("Nch"), SettingsValue(std::uint32_t{2}));
+        EXPECT_EQ(key->value("Freq").has_value(), damage.keepsFreq);
+
+        // Once set aside, the next write is an ordinary one.
+        ASSERT_TRUE(key->setValue("Nch", std::uint32_t{1}));
+        EXPECT_EQ(reported.size(), 1u);
+        EXPECT_EQ(entries(userFolder()).size(), 2u);
+        ::chmod(reported[0].c_str(), 0700);
+    }
+    setSetAsideReport({});
+}
+
+// Hand edits that only lose the last line end read as they are.
+TEST_F(SettingsStore, AFileWithoutItsLastLineEndReadsNormally)
+{
+    const std::filesystem::path file = userFolder() / "Software.Orux.Sigtone.conf";
+    ASSERT_TRUE(create("Software\\Orux\\Sigtone")->setValue("Sr", std::uint32_t{5}));
+    std::string text = readFile(file);
+    text.pop_back();
+    writeFile(file, text);
+    int reports = 0;
+    setSetAsideReport([&reports](const std::filesystem::path &) { ++reports; });
+    const auto key = existing("Software\\Orux\\Sigtone");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->value("Sr"), SettingsValue(std::uint32_t{5}));
+    ASSERT_TRUE(create("Software\\Orux\\Sigtone")->setValue("Nch", std::uint32_t{2}));
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(entries(userFolder()), std::vector<std::string>{"Software.Orux.Sigtone.conf"});
+    setSetAsideReport({});
 }

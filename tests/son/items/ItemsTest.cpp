@@ -168,6 +168,27 @@ TEST_F(Items, ConstructionTakesTheParentsRegion)
     EXPECT_EQ(wav.GetType(), 5);
 }
 
+// The parent is the node an item hangs below: a sonagram from another
+// analysis hangs below the sound file and must not keep that analysis,
+// which may be deleted before it.
+TEST_F(Items, ASonagramsParentIsItsSoundFileOtherItemsKeepTheirSource)
+{
+    const auto head = soundFile(44100, 1000, 5000, 1);
+    const auto wave = std::make_unique<CSfWav>(*head);
+    const auto spectrum = std::make_unique<CSfFft>(*head, store());
+    for (CSfBase *source : {static_cast<CSfBase *>(wave.get()), static_cast<CSfBase *>(spectrum.get())}) {
+        const CSfSon son(*source, store());
+        const CSfFft fft(*source, store());
+        const CSfWav wav(*source);
+        EXPECT_EQ(son.parent(), head.get());
+        EXPECT_EQ(fft.parent(), source);
+        EXPECT_EQ(wav.parent(), source);
+    }
+    // Without a sound file it keeps its source.
+    CSfBase bare;
+    EXPECT_EQ(CSfSon(bare, store()).parent(), &bare);
+}
+
 TEST_F(Items, GetTaskReportsWhatEachClassKeeps)
 {
     const auto head = soundFile(44100, 1000, 5000, 1);

@@ -343,3 +343,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
 
 } // namespace
+
+// Destroying a cursor window while positions stream to it stops the playback
+// before its memory goes, whichever slot it holds; no window needs to ask.
+TEST_F(PlayerTest, DestroyingATargetWhilePlayingStopsThePlaybackFirst)
+{
+    changeSettings([](SfPlaySettings &s) { s.DisplayRefresh = 1; });
+    const PlayTestSound sound(noise16(kSecond, 2, 10), kSecond, 2, 2);
+    enum class Slot { First, Second, Both };
+    for (const Slot slot : {Slot::First, Slot::Second, Slot::Both}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        log.clear();
+        auto doomed = std::make_unique<PlayWindow>(log);
+        QObject *first = slot == Slot::Second ? &window : doomed.get();
+        QObject *second = slot == Slot::First ? &window : doomed.get();
+        ASSERT_EQ(player->play(sound.record(), 0, kSecond, first, second, true), 1);
+        ASSERT_TRUE(deliverUntil([&] { return received(log, PlayCode::Refresh, doomed.get()); }, 10s));
+
+        doomed.reset();
+        EXPECT_FALSE(backend.openFormat(AudioDirection::Output)) << "the playback goes on";
+        // What the worker posted to the window meanwhile went with it.
+        QCoreApplication::sendPostedEvents();
+        if (slot != Slot::Both) {
+            EXPECT_TRUE(received(log, PlayCode::Closed, &window));
+        }
+    }
+}
+
+// Only the current playback's windows stop it.
+TEST_F(PlayerTest, AFormerTargetGoneLeavesTheCurrentPlaybackAlone)
+{
+    changeSettings([](SfPlaySettings &s) { s.DisplayRefresh = 1; });
+    const PlayTestSound sound(noise16(kSecond, 2, 11), kSecond, 2, 2);
+    auto former = std::make_unique<PlayWindow>(log);
+    ASSERT_EQ(player->play(sound.record(), 0, 4410, former.get(), nullptr, false), 1);
+    ASSERT_TRUE(playToEnd(former.get()));
+    ASSERT_EQ(player->play(sound.record(), 0, kSecond, &window, nullptr, true), 1);
+    former.reset();
+    EXPECT_TRUE(backend.openFormat(AudioDirection::Output));
+    log.clear();
+    EXPECT_TRUE(deliverUntil([&] { return received(log, PlayCode::Refresh, &window); }, 10s));
+    player->stop();
+}

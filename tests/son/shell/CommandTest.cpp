@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -250,4 +251,24 @@ TEST_F(ShellCommands, ContextMenusUseTheCommands)
     ASSERT_NE(head, nullptr);
     EXPECT_TRUE(frame().commands().action(son_id::kHeadMethodWav)->isChecked());
     EXPECT_FALSE(frame().commands().action(son_id::kHeadMethodRms)->isChecked());
+}
+
+// "P&rint Setup..." lets the user choose the printer (Qt's print dialog),
+// and prints nothing.
+TEST_F(ShellCommands, PrintSetupOffersThePrinterChoice)
+{
+    ASSERT_TRUE(start());
+    QString title;
+    bool printDialog = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        printDialog = qobject_cast<QPrintDialog *>(modal) != nullptr;
+        if (modal) {
+            title = modal->windowTitle();
+            static_cast<QDialog *>(modal)->reject();
+        }
+    });
+    frame().commands().action(kFilePrintSetup)->trigger();
+    EXPECT_TRUE(printDialog);
+    EXPECT_EQ(title, "Print Setup");
 }

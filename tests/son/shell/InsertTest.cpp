@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -81,6 +82,16 @@ TEST_F(ShellInsert, AnchorsFollowTheKind)
     EXPECT_EQ(spectrum->parent(), wave);
     EXPECT_TRUE(waveNode->isExpanded());
     EXPECT_EQ(windowCount(), 3);
+
+    // The sonagram outlives the waveform it was made from; its parent is the
+    // node it hangs below, never the freed waveform.
+    auto *son = static_cast<CSfSon *>(CProjectTree::itemOf(root->child(1)));
+    EXPECT_EQ(son->parent(), head);
+    clickNode(waveNode);
+    QTest::keyClick(&tree(), Qt::Key_Delete);
+    ASSERT_EQ(root->childCount(), 1);
+    ASSERT_EQ(CProjectTree::itemOf(root->child(0)), son);
+    EXPECT_EQ(son->parent()->GetType(), CSfBase::Head);
 }
 
 // An analysis with nothing to analyse is refused with a message, and

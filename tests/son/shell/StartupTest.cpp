@@ -5,12 +5,14 @@
 #include "CProjectBar.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
+#include "LockKeyLights.h"
 #include "Profile.h"
 #include "ShellFixture.h"
 #include "SoundFixtures.h"
 #include "resources/son/CommandIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -170,3 +172,47 @@ TEST_F(ShellStartup, StartsWithAnEmptyTreeWhenTheFileCannotBeOpened)
 }
 
 TEST_F(ShellStartup, RefusesAnUnknownOption) { EXPECT_FALSE(start({"--bogus"})); }
+
+// The lock keys' lights as the kernel lists them; a key without a light is
+// unknown, and any lit keyboard shows its key on.
+TEST(LockKeyLights, ReadTheKeyboardLights)
+{
+    const std::filesystem::path leds = std::filesystem::path(std::getenv("TMPDIR")) / "leds";
+    std::filesystem::remove_all(leds);
+    const auto light = [&leds](const char *name, const char *brightness) {
+        std::filesystem::create_directories(leds / name);
+        std::ofstream(leds / name / "brightness") << brightness;
+    };
+    light("input3::capslock", "0\n");
+    light("input7::capslock", "1\n");
+    light("input3::numlock", "0\n");
+    light("input3::kana", "1\n");
+    EXPECT_EQ(lockKeyLit(LockKey::Caps, leds), std::optional(true));
+    EXPECT_EQ(lockKeyLit(LockKey::Num, leds), std::optional(false));
+    EXPECT_EQ(lockKeyLit(LockKey::Scroll, leds), std::nullopt);
+    EXPECT_EQ(lockKeyLit(LockKey::Caps, leds / "missing"), std::nullopt);
+}
+
+// A damaged profile: the first write (opening a file writes the recent-file
+// list) sets it aside and the program says so once, naming the old file.
+TEST_F(ShellStartup, SaysOnceThatADamagedProfileWasSetAside)
+{
+    ASSERT_TRUE(orux::settings::writeProfileInt("Son", "Lfft", 2048));
+    ASSERT_EQ(entries(userFolder()).size(), 1u);
+    const std::filesystem::path profile = userFolder() / entries(userFolder())[0];
+    const std::string text = fileText(profile);
+    writeFile(profile, text.substr(0, text.size() - 6)); // "# end" cut off
+    ASSERT_TRUE(start());
+    ASSERT_NE(openFile(makeWave("first.wav", 100)), nullptr);
+    ASSERT_NE(openFile(makeWave("second.wav", 100)), nullptr);
+    QApplication::processEvents();
+
+    ASSERT_EQ(shownTexts().size(), 1u);
+    EXPECT_EQ(messages->shown[0].icon, orux::MessageIcon::Warning);
+    const std::string said = shownTexts()[0];
+    const std::string intro = "OruxSon could not read its settings file. The settings that could not be read were "
+                              "reset to their defaults.\n\nThe old file is kept as:\n";
+    ASSERT_TRUE(said.starts_with(intro)) << said;
+    EXPECT_EQ(fileText(said.substr(intro.size())), text.substr(0, text.size() - 6));
+    EXPECT_EQ(orux::settings::profileInt("Son", "Lfft", 1024), 2048);
+}

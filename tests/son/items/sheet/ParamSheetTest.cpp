@@ -290,6 +290,47 @@ TEST_F(ParamSheetTest, BrowsingTakesThePathFolderAndFilterOfTheChooser)
     EXPECT_EQ(profileInt("General", "DataLogFilterNdx", 0), 2);
 }
 
+// An emptied field keeps the log where it was; it never becomes a hidden ".txt".
+TEST_F(ParamSheetTest, AnEmptiedDataLogFieldKeepsTheOldPath)
+{
+    ASSERT_TRUE(writeProfileString("General", "DataLogFile", "kept.txt"));
+    ASSERT_TRUE(runSheet([](CSfParamSheet *sheet) {
+        showTab(sheet, GeneralTab);
+        typeInto(control<QLineEdit>(page(sheet, id::kGeneralPage), id::kDataLogFile), "");
+        pressOk(sheet);
+    }));
+    EXPECT_EQ(profileString("General", "DataLogFile", ""), "kept.txt");
+    EXPECT_EQ(store->generalSettings().DataLogFile, "kept.txt");
+    EXPECT_EQ(reopened, std::vector<std::string>{"kept.txt"});
+}
+
+// A folder is no data log: OK stays on the page with the message and the
+// focus on the path; nothing is stored or reopened.
+TEST_F(ParamSheetTest, ADataLogPathNamingAFolderIsRefused)
+{
+    const std::string folder = m_home.string();
+    for (const std::string &typed : {std::string("logs/"), folder, folder + "/"}) {
+        SCOPED_TRACE(typed);
+        messages.shown.clear();
+        EXPECT_FALSE(runSheet([&typed](CSfParamSheet *sheet) {
+            showTab(sheet, GeneralTab);
+            QLineEdit *path = control<QLineEdit>(page(sheet, id::kGeneralPage), id::kDataLogFile);
+            typeInto(path, typed.c_str());
+            showTab(sheet, SonTab);
+            pressOk(sheet);
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(sheet->tabs()->currentIndex(), GeneralTab);
+            EXPECT_EQ(QApplication::focusWidget(), path);
+            click(buttonNamed(sheet, "Cancel"));
+        }));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QString("\"%1\" is a folder. The data log must be a file.")
+                                              .arg(QString::fromStdString(typed)));
+        EXPECT_TRUE(reopened.empty());
+        EXPECT_EQ(profileString("General", "DataLogFile", "none"), "none");
+    }
+}
+
 struct NameCase {
     const char *path;
     const char *stored;
@@ -302,6 +343,8 @@ TEST(DataLogFileName, TxtOnlyForAFileNameWithoutExtension)
         {"log.csv", "log.csv"},
         {"dir.d/log", "dir.d/log.txt"}, // the folder's dot does not count
         {"/tmp/a.b/c.TXT", "/tmp/a.b/c.TXT"},
+        {"", ""},           // no name: nothing to give an extension
+        {"logs/", "logs/"},
     };
     for (const NameCase &row : cases)
         EXPECT_EQ(dataLogFileName(row.path), row.stored) << row.path;
