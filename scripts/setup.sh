@@ -9,7 +9,7 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   libfftw3-dev libkissfft-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sox locales
+  sox espeak-ng locales
   xvfb xauth
 )
 

@@ -1,30 +1,18 @@
 #include "ScreenAxes.h"
 
-#include "AxisLayout.h"
-#include "AxisTicks.h"
+#include "AxisFont.h"
+#include "AxisLabels.h"
 #include "DottedLine.h"
 #include "PainterSave.h"
 #include "TickRulers.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 namespace {
 
-constexpr int kLabelGapBelow = 2;
-constexpr int kLabelGapLeft = 6;
 constexpr int kGridDotSpacing = 5;
 constexpr int kGridGrey = 128;
-
-// Application font, menu-text colour, transparent text background.
-void useInterfaceStyle(QPainter &dc)
-{
-    dc.setFont(QGuiApplication::font());
-    dc.setPen(QPen(QGuiApplication::palette().color(QPalette::WindowText), 0));
-    dc.setBackgroundMode(Qt::TransparentMode);
-}
 
 void drawGridDots(QPainter &dc, const QPoint &from, const QPoint &to)
 {
@@ -39,20 +27,16 @@ void sfAxisH(QPainter &dc, int left, int top, int right, int bottom, double min,
              std::string_view unit, bool showGrid, bool asTime)
 {
     const PainterSave saved(dc);
-    useInterfaceStyle(dc);
-    const QFontMetrics metrics = dc.fontMetrics();
-    const int widest = metrics.horizontalAdvance(QString::fromStdString(axis::labelH(max, unit, false)));
-    const auto [first, step] = axis::tickSpacing(min, max, axis::screenIntervalsH(right - left, widest));
-    if (!(step > 0.0))
+    useAxisStyle(dc);
+    const axis::AxisLabels layout = axis::labelsH({left, top, right, bottom}, min, max, unit, asTime,
+                                                  axisTextMeasure(dc.fontMetrics()), axisBounds(dc));
+    if (!(layout.step > 0.0))
         return;
-    sfTickRulerH(dc, left, right, bottom, first, step, min, max);
-    const int baseline = bottom + kLabelGapBelow + metrics.ascent();
-    for (const double value : axis::majorTicks(first, step, max)) {
-        const int x = axis::pixelX(value, left, right, min, max);
-        const QString text = QString::fromStdString(axis::labelH(value, unit, asTime));
-        dc.drawText(x - metrics.horizontalAdvance(text) / 2, baseline, text);
+    sfTickRulerH(dc, left, right, bottom, layout.first, layout.step, min, max);
+    for (const axis::LabelBox &label : layout.labels) {
+        drawAxisLabel(dc, label);
         if (showGrid)
-            drawGridDots(dc, QPoint(x, top), QPoint(x, bottom - 1));
+            drawGridDots(dc, QPoint(label.anchor, top), QPoint(label.anchor, bottom - 1));
     }
 }
 
@@ -60,19 +44,15 @@ void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min,
              const char *format, bool showGrid)
 {
     const PainterSave saved(dc);
-    useInterfaceStyle(dc);
-    const QFontMetrics metrics = dc.fontMetrics();
-    const int textHeight = metrics.height();
-    const auto [first, step] = axis::tickSpacing(min, max, axis::screenIntervalsV(bottom - top, textHeight));
-    if (!(step > 0.0))
+    useAxisStyle(dc);
+    const axis::AxisLabels layout = axis::labelsV({left, top, right, bottom}, min, max, format,
+                                                  axisTextMeasure(dc.fontMetrics()), axisBounds(dc));
+    if (!(layout.step > 0.0))
         return;
-    sfTickRulerV(dc, left, top, bottom, first, step, min, max);
-    for (const double value : axis::majorTicks(first, 2.0 * step, max)) {
-        const int y = axis::pixelY(value, top, bottom, min, max);
-        const QString text = QString::fromStdString(axis::labelV(value, format));
-        const int x = left - kLabelGapLeft - metrics.horizontalAdvance(text);
-        dc.drawText(x, y - textHeight / 2 + metrics.ascent(), text);
+    sfTickRulerV(dc, left, top, bottom, layout.first, layout.step, min, max);
+    for (const axis::LabelBox &label : layout.labels) {
+        drawAxisLabel(dc, label);
         if (showGrid)
-            drawGridDots(dc, QPoint(left, y), QPoint(right - 1, y));
+            drawGridDots(dc, QPoint(left, label.anchor), QPoint(right - 1, label.anchor));
     }
 }

@@ -1,4 +1,4 @@
-// Labelled axes of on-screen plots, in the application font and palette.
+// Labelled axes of on-screen plots, in the axis font and the application palette.
 #ifndef ORUX_TOOLKIT_SCREEN_AXES_H
 #define ORUX_TOOLKIT_SCREEN_AXES_H
 
@@ -10,16 +10,18 @@ class QPainter;
 // pixels, right and bottom exclusive) for the values min..max: minor ticks
 // below `bottom`, labels "%g<unit>" (or compact times of seconds when asTime
 // is set) centred under their ticks 2 pixels below, and with showGrid a grey
-// dot every 5 pixels up the plot at each label. The tick count follows from
-// the width of the label of max in the application font. Colours from the
-// application palette (WindowText). GUI thread (reads the application font).
+// dot every 5 pixels up the plot at each label. Labels in sfAxisFont, each
+// moved inside the painter's device where it would stand out (layout:
+// axis::labelsH). Colours from the application palette (WindowText). GUI
+// thread (reads the application font).
 void sfAxisH(QPainter &dc, int left, int top, int right, int bottom, double min, double max,
              std::string_view unit, bool showGrid, bool asTime);
 
 // Axis along the left edge: minor ticks left of `left`, labels in the printf
 // format (one double: "%g", "%3.0f") at every second major tick, right-aligned
 // 6 pixels left of the plot and centred on their ticks; showGrid adds grey
-// dotted lines across the plot at the labels. GUI thread.
+// dotted lines across the plot at the labels; layout: axis::labelsV. GUI
+// thread.
 void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min, double max,
              const char *format, bool showGrid);
 

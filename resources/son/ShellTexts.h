@@ -72,8 +72,10 @@ inline constexpr int kProjectBarHeightDlu = 250;
 inline constexpr int kInfoTextLines = 6;
 inline constexpr int kHeadBarWidthDlu = 476;
 inline constexpr int kHeadBarHeightDlu = 66;
-// Tab stops of the information text, in average character widths.
+// Tab stops of the information text, in average character widths: at
+// least this far apart, and this far past the widest text before a tab.
 inline constexpr int kInfoTabChars = 8;
+inline constexpr int kInfoTabGapChars = 1;
 // Window title of the head bar's content ("HeadWnd").
 inline constexpr const char *kHeadWindowText = "HeadWnd";
 inline constexpr const char *kHeadBarTitle = "Head";

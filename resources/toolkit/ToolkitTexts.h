@@ -33,6 +33,15 @@ inline constexpr const char *kShortPathMark = "...";
 inline constexpr const char *kValueWithUnit = "%g%s";
 inline constexpr const char *kPlainValue = "%g";
 
+// Screen axes' font: the widest usual label left of a plot, the pixels it
+// may take there (28-pixel inset less the 6-pixel gap), the height of the
+// band below a plot (15-pixel inset less the 2-pixel gap) and the smallest
+// size still readable.
+inline constexpr const char *kAxisFitLabel = "-88.8";
+inline constexpr int kAxisLabelRoom = 22;
+inline constexpr int kAxisLineRoom = 13;
+inline constexpr int kAxisSmallestPixels = 6;
+
 // Printed pages.
 inline constexpr const char *kPrintFontFamily = "Arial";
 inline constexpr const char *kPrintFooter = "Orux sound analysis";

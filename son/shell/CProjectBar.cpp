@@ -1,10 +1,12 @@
 #include "CProjectBar.h"
 
 #include "CProjectTree.h"
+#include "InfoTabStop.h"
 #include "resources/son/CommandIds.h"
 #include "resources/son/ShellTexts.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 
 namespace {
@@ -23,7 +25,6 @@ CProjectBar::CProjectBar(COruxSonApp &app, QWidget *parent)
     m_info->setObjectName(QString::number(son_id::kInfoText));
     m_info->setReadOnly(true);
     m_info->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_info->setTabStopDistance(son_shell_text::kInfoTabChars * m_info->fontMetrics().averageCharWidth());
     m_info->setFocusPolicy(Qt::ClickFocus);
     m_client->installEventFilter(this);
     setWidget(m_client);
@@ -34,6 +35,14 @@ void CProjectBar::setInfoText(const QString &text)
     m_infoText = text;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Field names differ in width between fonts; a stop past the widest
+    // keeps the values of every line in one column.
+    const QFontMetrics metrics = m_info->fontMetrics();
+    const int charWidth = metrics.averageCharWidth();
+    m_info->setTabStopDistance(infoTabStop(
+        shown.toStdString(),
+        [&metrics](const std::string &cell) { return metrics.horizontalAdvance(QString::fromStdString(cell)); },
+        son_shell_text::kInfoTabGapChars * charWidth, son_shell_text::kInfoTabChars * charWidth));
     m_info->setPlainText(shown);
     m_info->viewport()->repaint();
 }

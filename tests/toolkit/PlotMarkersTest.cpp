@@ -63,6 +63,44 @@ TEST(PlotMarkers, XorLineTwiceRestoresThePictureBitForBit)
     }
 }
 
+// On a screen of two device pixels per pixel the cursor covers both device
+// columns of its pixel, so it stands exactly on a trace point drawn there,
+// and drawing it again still restores the picture.
+TEST(PlotMarkers, XorLineCoversItsWholePixelAtTwiceTheDensity)
+{
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::white);
+    const float values[] = {0.0f, 1.0f, -1.0f, 0.5f};
+    std::vector<QPoint> points(4);
+    sfPolylinePoints(points.data(), values, 4, 0, 0, 40, 29, -1.0, 1.0);
+    {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawPolyline(points.data(), 4);
+    }
+    const QImage before = image.copy();
+    const int x = points[1].x();
+    {
+        QPainter painter(&image);
+        sfXorLine(painter, x, 0, 30);
+    }
+    for (int device = 0; device < 80; ++device) {
+        const bool inverted = image.pixel(device, 20) != before.pixel(device, 20);
+        EXPECT_EQ(inverted, device / 2 == x) << "device column " << device;
+    }
+    bool traceCovered = false;
+    for (int row = 0; row < 60; ++row)
+        for (const int device : {2 * x, 2 * x + 1})
+            traceCovered |= before.pixel(device, row) == qRgb(0, 0, 0) && image.pixel(device, row) == qRgb(255, 255, 255);
+    EXPECT_TRUE(traceCovered) << "the trace's point at pixel " << x << " lies under the cursor";
+    {
+        QPainter painter(&image);
+        sfXorLine(painter, x, 0, 30);
+    }
+    EXPECT_EQ(image, before);
+}
+
 TEST(PlotMarkers, BackgroundUsesThePaletteRoles)
 {
     const QPalette saved = QGuiApplication::palette();

@@ -1,4 +1,5 @@
 #include "ImageInk.h"
+#include "toolkit/AxisFont.h"
 #include "toolkit/AxisLayout.h"
 #include "toolkit/AxisTicks.h"
 #include "toolkit/ScreenAxes.h"
@@ -25,7 +26,7 @@ struct AxisScene {
     AxisScene(int width, int height, const QRect &plotRect)
         : image(width, height, QImage::Format_RGB32)
         , plot(plotRect)
-        , metrics(QGuiApplication::font(), &image)
+        , metrics(sfAxisFont(), &image)
     {
         image.fill(kWhite);
     }

@@ -1,6 +1,7 @@
 #include "HeadPainter.h"
 
 #include "resources/son/HeadTexts.h"
+#include "toolkit/AxisFont.h"
 #include "toolkit/PainterSave.h"
 #include "toolkit/PlotMarkers.h"
 #include "toolkit/ScreenAxes.h"
@@ -41,8 +42,7 @@ void paintHeadOverview(QPainter &painter, const QRect &client, const HeadPlot &p
     sfAxisH(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), 0.0, seconds, kTimeUnit, false, false);
     {
         const PainterSave saved(painter);
-        painter.setFont(QGuiApplication::font());
-        painter.setPen(palette.color(QPalette::WindowText));
+        useAxisStyle(painter);
         sfVerticalText(painter, plot.left() / 2, plot.top(), plot.bottom(),
                        QString::fromUtf8(overview.waveform() ? kWaveLabel : kRmsLabel));
     }

@@ -1,6 +1,7 @@
 // The waveform's amplitude axis on screen: the zero line across the middle
-// of the plot and symmetric labels in per cent of full scale, in the
-// application font and palette. UI thread (reads the application font).
+// of the plot and symmetric labels in per cent of full scale, in the axis
+// font (sfAxisFont) and the palette; layout: amplitudeAxisLabels. UI thread
+// (reads the application font).
 #pragma once
 
 class QPainter;

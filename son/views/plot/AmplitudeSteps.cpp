@@ -1,6 +1,11 @@
 #include "AmplitudeSteps.h"
 
+#include "resources/son/WaveTexts.h"
+#include "toolkit/TextFormat.h"
+
 #include <cmath>
+
+using namespace son_wave;
 
 namespace {
 
@@ -32,4 +37,20 @@ std::vector<AmplitudeLabel> amplitudeLabels(double maximum, int height, int text
     for (int k = 1; k * step <= maximum; ++k)
         labels.push_back({k * step, int(std::trunc(k * step * scale))});
     return labels;
+}
+
+int amplitudeZeroRow(int top, int lastRow) { return top + (lastRow - top) / 2; }
+
+std::vector<axis::LabelBox> amplitudeAxisLabels(int left, int top, int lastRow, double maximum,
+                                                const axis::TextMeasure &measure, const axis::Bounds &bounds)
+{
+    const int zero = amplitudeZeroRow(top, lastRow);
+    std::vector<axis::LabelBox> boxes{axis::labelLeftOf(kZeroLabel, left, zero, kLabelGap, measure, bounds)};
+    for (const AmplitudeLabel &label : amplitudeLabels(maximum, lastRow - top, measure.height)) {
+        boxes.push_back(axis::labelLeftOf(formatC(kStepLabelFormat, label.value), left, zero - label.offset,
+                                          kLabelGap, measure, bounds));
+        boxes.push_back(axis::labelLeftOf(formatC(kStepLabelFormat, -label.value), left, zero + label.offset,
+                                          kLabelGap, measure, bounds));
+    }
+    return boxes;
 }

@@ -3,6 +3,8 @@
 // Pure computation; any thread.
 #pragma once
 
+#include "toolkit/AxisLabels.h"
+
 #include <vector>
 
 // One pair of labels: +value above and -value below the zero line, offset
@@ -24,3 +26,15 @@ double amplitudeStep(double maximum, int height, int textHeight);
 // trunc(k x step x s) pixels from the zero line; none where amplitudeStep
 // gives 0.
 std::vector<AmplitudeLabel> amplitudeLabels(double maximum, int height, int textHeight);
+
+// Row of the zero line of a plot whose first and last rows are top and
+// lastRow: the middle, rounded towards top.
+int amplitudeZeroRow(int top, int lastRow);
+
+// Every label of the axis left of a plot whose left column is left and
+// whose rows run from top to lastRow: "0%" on the zero line, then "%.3g" of
+// +value above and -value below it for each amplitudeLabels pair, each
+// right-aligned 6 pixels left of the plot, centred on its row (the box's
+// anchor) and moved inside bounds where it would stand out.
+std::vector<axis::LabelBox> amplitudeAxisLabels(int left, int top, int lastRow, double maximum,
+                                                const axis::TextMeasure &measure, const axis::Bounds &bounds);

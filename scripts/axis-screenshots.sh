@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Saves screenshots of the main window at scale 1 and at scale 2
+# (QT_SCALE_FACTOR=2) with a spoken sentence open in a waveform window, to
+# check by eye that every axis label reads whole and the cursor sits on the
+# trace. Builds the Release configuration like scripts/run.sh and runs on a
+# virtual X display (Xvfb); prints the screenshots' paths.
+#
+#   bash scripts/axis-screenshots.sh [OUTDIR]     (default: build/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORUX_TESTS=OFF -DORUX_BENCH=OFF
+cmake --build build -j2 --target OruxSon
+
+out=$(realpath -m "${1:-build/screenshots}")
+mkdir -p "$out"
+speech="$out/speech.wav"
+espeak-ng -w "$speech" "Every axis label of the waveform reads whole, at one scale and at two."
+
+# The data log lands in the working folder.
+cd "$root/build"
+for scale in 1 2; do
+  QT_SCALE_FACTOR=$scale xvfb-run --auto-servernum \
+    --server-args="-screen 0 $((1280 * scale))x$((800 * scale))x24" \
+    ./son/app/OruxSon --screenshot "$out/OruxSon-scale$scale.png" --waveform "$speech"
+done
