@@ -290,12 +290,28 @@ TEST_F(FftWindow, BandGivesAChildOnTheParentsBuffers)
     EXPECT_EQ(child->spectrum()->params().spectrum, buffer);
     EXPECT_EQ(child->spectrum()->params().ownsBuffers, 0);
     EXPECT_EQ(child->geometry().bins.first, 16);
-    QTest::qWaitForWindowExposed(child);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(child));
     activeFrame()->close();
     flushDeletions();
     EXPECT_EQ(windowCount(), 1);
     EXPECT_EQ(parent->spectrum()->params().spectrum, buffer);
     parent->repaint();
+}
+
+// "--spectrum FILE" opens the file with a spectrum over all of its first
+// channel; the option without a file is refused.
+TEST_F(FftWindow, SpectrumOptionShowsTheWholeFile)
+{
+    EXPECT_FALSE(start({"--spectrum"}));
+    stop();
+    const QString path = writeWave("whole.wav", sine(kRate, 440));
+    ASSERT_TRUE(start({"--spectrum", path}));
+    ASSERT_EQ(windowCount(), 1);
+    auto *view = dynamic_cast<CFftScrollView *>(activeFrame()->activeView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->spectrum()->span().start, 0u);
+    EXPECT_EQ(view->spectrum()->span().end, std::uint32_t(kRate));
+    EXPECT_EQ(view->spectrum()->span().channel, 0u);
 }
 
 // An hour-long average is computed off the window's thread: its progress
