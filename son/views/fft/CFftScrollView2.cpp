@@ -127,7 +127,7 @@ void CFftScrollView2::paintEvent(QPaintEvent *)
     const SfSpan &span = item->span();
     const float *values = item->params().work;
     const double peak = peakOf(values, n);
-    drawAmplitudeAxis(painter, plot, peak * 100.0 / std::ldexp(1.0, 8 * record.bps - 1));
+    drawAmplitudeAxis(painter, plot, fftWavePercent(peak, record.bps));
     const double sr = record.sr;
     const double last = span.start == span.end ? span.start + double(item->params().Lfft) : double(span.end);
     sfAxisH(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), span.start / sr, last / sr,

@@ -59,6 +59,8 @@ double fftZeroCrossingPeriod(const float *values, int count)
     return crossings < 2 ? 0.0 : (last - first) / (crossings - 1);
 }
 
+double fftWavePercent(double peak, int bps) { return peak * 100.0 / std::ldexp(1.0, 8 * bps - 1); }
+
 std::string fftWaveClickText(const FftWaveReading &r)
 {
     return sfShortPath(r.fileName, kNameLength) +

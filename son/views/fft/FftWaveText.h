@@ -26,6 +26,11 @@ struct FftWaveReading {
 // crossing of values[0..count); 0 with fewer than two crossings.
 double fftZeroCrossingPeriod(const float *values, int count);
 
+// The amplitude axis's maximum in per cent of full scale for a largest
+// absolute value peak of samples of bps bytes (full scale 2^(8 bps - 1),
+// a real power, so 32-bit samples stay positive).
+double fftWavePercent(double peak, int bps);
+
 // After a click: the index, its time and its value.
 std::string fftWaveClickText(const FftWaveReading &reading);
 // After a key of the table.

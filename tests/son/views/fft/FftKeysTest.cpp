@@ -2,6 +2,7 @@
 // key table, without a screen.
 #include "FftKeys.h"
 #include "FftPlot.h"
+#include "FftPrintPage.h"
 #include "FftWaveKeys.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,18 @@ TEST(FftPlot, BandRoundTrip)
     const FftBand point = fftBandOf(g, {100, 50, 100, 50});
     EXPECT_EQ(point.lowFrequency, point.highFrequency);
     EXPECT_EQ(point.lowLevel, point.highLevel);
+}
+
+// The printed data frame: an inch from the sides and the bottom, an inch and
+// a half from the top; in portrait the bottom follows the width.
+TEST(FftPlot, PrintedFrame)
+{
+    const FftPageFrame landscape = fftPageFrame(1100, 850, 100);
+    EXPECT_EQ(landscape.left, 100);
+    EXPECT_EQ(landscape.right, 1000);
+    EXPECT_EQ(landscape.top, 150);
+    EXPECT_EQ(landscape.bottom, 750);
+    EXPECT_EQ(fftPageFrame(850, 1100, 100).bottom, (3 * 850 - 600) / 4);
 }
 
 // A wave of period 8 samples: upward crossings between 3|4, 11|12, 19|20, 27|28.

@@ -134,4 +134,13 @@ TEST(FftTexts, AveragedRegionShowsOnlyTheTime)
     EXPECT_TRUE(fftWaveClickText(r).starts_with("tone.wav\r\nWAV[0032] at 0.004s\r\n")) << fftWaveClickText(r);
 }
 
+// The axis maximum in per cent of full scale is positive for every sample
+// width, 32-bit samples included.
+TEST(FftTexts, AmplitudePercentOfFullScale)
+{
+    EXPECT_DOUBLE_EQ(fftWavePercent(16384.0, 2), 50.0);
+    EXPECT_DOUBLE_EQ(fftWavePercent(1073741824.0, 4), 50.0);
+    EXPECT_DOUBLE_EQ(fftWavePercent(64.0, 1), 50.0);
+}
+
 } // namespace

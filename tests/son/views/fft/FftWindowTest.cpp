@@ -219,6 +219,16 @@ TEST_F(FftWindow, StartMarkIsSharedByTheWindows)
     EXPECT_NE(info().find("[10-30=20]"), std::string::npos) << info();
 }
 
+// A 32-bit file's waveform pane shows its frames like a 16-bit file's.
+TEST_F(FftWindow, ThirtyTwoBitFileShowsItsFrames)
+{
+    ASSERT_TRUE(launch(1024));
+    ASSERT_NE(show(writeWave("wide.wav", sine(kRate, 100), 32), 800, 800), nullptr);
+    ASSERT_GT(bottom->shownCount(), 0);
+    EXPECT_EQ(top->spectrum()->params().work[0], float(sine(kRate, 100)[800]) * 65536.0f);
+    EXPECT_FALSE(bottom->grab().isNull());
+}
+
 // A first frame that would run past the end of the file is refused with a
 // message; the window stays empty.
 TEST_F(FftWindow, RegionTooNearTheEnd)
