@@ -157,6 +157,14 @@ TEST_F(FftWindow, PeakModeAtTheFirstBinAndAPlainClicksBand)
     EXPECT_EQ(params().selLowFreq, params().selHighFreq);
     EXPECT_EQ(params().selLowLevel, params().selHighLevel);
     EXPECT_FALSE(top->cursor().peakMode);
+
+    // F4 plays the frame; the information box names the item's region.
+    press(Qt::Key_F4);
+    EXPECT_EQ(backend.outputOpenings(), 1);
+    press(Qt::Key_Escape);
+    frame().commands().run(son_id::kViewShowInfo);
+    ASSERT_FALSE(shownTexts().empty());
+    EXPECT_NE(shownTexts().back().find("\nChan:\t0\n\nLfft:\t256\n"), std::string::npos) << shownTexts().back();
 }
 
 // The frequency axis "Log" or "Bark" and the method "Masking" give the same
