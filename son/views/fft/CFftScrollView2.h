@@ -25,6 +25,8 @@ public:
 
     // The cursor's index into the waveform data and the measuring mode.
     FftWaveCursor cursor() const { return m_cursor; }
+    // The pixel of the cursor line (it follows playback).
+    int cursorX() const { return m_cursorX; }
     // The number of waveform values shown (0 while there are none).
     int shownCount() const;
     // The pixel of index over the plot as it is now.

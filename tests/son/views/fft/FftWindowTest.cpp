@@ -21,6 +21,7 @@
 #include "toolkit/NoteName.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -235,6 +236,30 @@ TEST_F(FftWindow, ThirtyTwoBitFileShowsItsFrames)
     ASSERT_GT(bottom->shownCount(), 0);
     EXPECT_EQ(top->spectrum()->params().work[0], float(sine(kRate, 100)[800]) * 65536.0f);
     EXPECT_FALSE(bottom->grab().isNull());
+}
+
+// F4 in the waveform pane of an averaged region plays it on the simulated
+// device, and the pane's cursor follows the playback.
+TEST_F(FftWindow, PlaybackMovesTheWaveformCursor)
+{
+    ASSERT_NE(show(writeWave("played.wav", sine(10 * kRate, 100)), 0, 10 * kRate), nullptr);
+    click(bottom, QPoint(29, bottom->height() / 2));
+    press(Qt::Key_Home);
+    press(Qt::Key_F4);
+    int moves = 0;
+    int last = bottom->cursorX();
+    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (moves < 3 && !deadline.hasExpired()) {
+        if (backend.waitForQueued(orux::audio::AudioDirection::Output, 1, std::chrono::milliseconds(2)))
+            backend.advance(800);
+        QCoreApplication::processEvents();
+        if (bottom->cursorX() > last) {
+            last = bottom->cursorX();
+            ++moves;
+        }
+    }
+    EXPECT_EQ(moves, 3);
+    press(Qt::Key_Escape);
 }
 
 // A first frame that would run past the end of the file is refused with a
