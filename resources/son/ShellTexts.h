@@ -86,6 +86,9 @@ inline constexpr const char *kProjectBarTitle = "Project";
 inline constexpr const char *kScreenshotOption = "--screenshot";
 // Opens a waveform window over the whole of the last opened file.
 inline constexpr const char *kWaveformOption = "--waveform";
-inline constexpr const char *kUsage = "usage: OruxSon [--screenshot PICTURE] [--waveform] [SOUNDFILE...]";
+// "--spectrum FILE": opens FILE and a spectrum window over the whole of its first channel.
+inline constexpr const char *kSpectrumOption = "--spectrum";
+inline constexpr const char *kUsage =
+    "usage: OruxSon [--screenshot PICTURE] [--waveform] [--spectrum SOUNDFILE] [SOUNDFILE...]";
 
 } // namespace son_shell_text

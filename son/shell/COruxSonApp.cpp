@@ -59,6 +59,7 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
 {
     m_started = true;
     m_wavePlayToggle = 0;
+    m_spectrumStartMark = 0;
     QApplication::setApplicationName(QString::fromUtf8(son_shell_text::kAppName));
     QApplication::setWindowIcon(appIcon());
     m_recentFiles.load();
@@ -93,7 +94,11 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     for (const QString &file : line.files)
         openDocumentFile(file);
     if (line.waveform)
-        showWholeWaveform();
+        showWhole(AnalysisKind::Waveform);
+    if (!line.spectrum.isEmpty()) {
+        openDocumentFile(line.spectrum);
+        showWhole(AnalysisKind::Spectrum);
+    }
     if (!line.screenshot.isEmpty()) {
         const QString path = line.screenshot;
         QTimer::singleShot(kScreenshotDelayMs, m_frame.get(), [this, path] { saveScreenshot(path); });
@@ -101,7 +106,7 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     return true;
 }
 
-void COruxSonApp::showWholeWaveform()
+void COruxSonApp::showWhole(AnalysisKind kind)
 {
     CSfHead *head = tree().currentHead();
     if (!head)
@@ -110,7 +115,10 @@ void COruxSonApp::showWholeWaveform()
     selection.start = 0;
     selection.end = head->record().len;
     selection.channel = 0;
-    tree().insertWaveform(head);
+    if (kind == AnalysisKind::Spectrum)
+        tree().insertSpectrum(head);
+    else
+        tree().insertWaveform(head);
 }
 
 void COruxSonApp::exitInstance()

@@ -36,7 +36,8 @@ public:
     // empty and is no failure. With "--screenshot PATH", a picture of the
     // main window is saved to PATH once the files are open, its path is
     // printed and the program quits. "--waveform" opens a waveform window
-    // over the whole of the current file.
+    // over the whole of the current file; "--spectrum FILE" opens FILE with a
+    // spectrum window over the whole of its first channel.
     bool initInstance(const QStringList &arguments);
     // Closes the parameter store and the data log, then the main window with
     // its analysis windows, then the player. Runs once.
@@ -93,6 +94,7 @@ public:
     void savePicture(QWidget &window) override;
     void copyPicture(QWidget &window) override;
     int &wavePlayToggle() override { return m_wavePlayToggle; }
+    int &spectrumStartMark() override { return m_spectrumStartMark; }
 
 private:
     // Says once for each settings file set aside that the settings were
@@ -101,8 +103,9 @@ private:
     // "P&rint Setup...": printer choice and page setup in Qt's print dialog.
     void runPrintSetup();
     void saveScreenshot(const QString &path);
-    // A waveform window over the whole of the current file's first channel.
-    void showWholeWaveform();
+    // A waveform (or spectrum) window over the whole of the current file's
+    // first channel.
+    void showWhole(AnalysisKind kind);
     bool headCommandsEnabled() const;
 
     AppParts m_parts;
@@ -115,4 +118,5 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_started = false;
     int m_wavePlayToggle = 0;
+    int m_spectrumStartMark = 0;
 };

@@ -15,6 +15,11 @@ ShellCommandLine parseShellCommandLine(const QStringList &arguments)
                 line.valid = false;
             else
                 line.screenshot = arguments[k];
+        } else if (options && argument == QLatin1String(son_shell_text::kSpectrumOption)) {
+            if (++k == arguments.size() || arguments[k].isEmpty())
+                line.valid = false;
+            else
+                line.spectrum = arguments[k];
         } else if (options && argument == QLatin1String(son_shell_text::kWaveformOption)) {
             line.waveform = true;
         } else if (options && argument.startsWith(u'-')) {

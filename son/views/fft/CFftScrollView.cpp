@@ -1,17 +1,335 @@
 #include "CFftScrollView.h"
 
+#include "CFftDoc.h"
+#include "CSfHead.h"
+#include "FftCurves.h"
+#include "FftPrintPage.h"
+#include "FftStatusText.h"
+#include "HeadSelection.h"
+#include "HeadWindowPort.h"
+#include "SpectrumJob.h"
+#include "ViewHost.h"
+#include "Profile.h"
+#include "resources/son/AnalysisTexts.h"
 #include "resources/son/CommandIds.h"
+#include "resources/son/FftTexts.h"
+#include "resources/son/ParamProfile.h"
 #include "resources/son/ViewLayout.h"
+#include "toolkit/PainterSave.h"
+#include "toolkit/PlotMarkers.h"
+#include "toolkit/ScreenAxes.h"
+#include "toolkit/TextFormat.h"
+#include "MessageBox.h"
+#include "UsableParams.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace son_fft;
+using son_view::kPlotLeft;
+using son_view::kPlotTop;
+
+namespace {
+
+QString localText(const std::string &text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+bool autoBit(std::uint32_t scale) { return (scale & kSfAxisAuto) != 0; }
+
+// Inverts the pixels of a one-pixel outline of r, so that drawing it twice
+// restores the picture.
+void invertOutline(QPainter &painter, const FftRect &r)
+{
+    const PainterSave saved(painter);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    painter.fillRect(QRect(r.left, r.top, width + 1, 1), Qt::black);
+    if (height > 0)
+        painter.fillRect(QRect(r.left, r.bottom, width + 1, 1), Qt::black);
+    if (height > 1) {
+        painter.fillRect(QRect(r.left, r.top + 1, 1, height - 1), Qt::black);
+        if (width > 0)
+            painter.fillRect(QRect(r.right, r.top + 1, 1, height - 1), Qt::black);
+    }
+}
+
+// The comb of harmonics of f at height y: ticks and the line from the last
+// tick back to the first.
+void drawComb(QPainter &painter, const FftPlotGeometry &plot, double f, int y)
+{
+    const std::vector<int> ticks = fftCombTicks(plot, f);
+    if (ticks.empty())
+        return;
+    for (int x : ticks)
+        sfXorLine(painter, x, y - kCombTick, y + kCombTick);
+    const PainterSave saved(painter);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    const int from = std::min(ticks.front(), ticks.back());
+    const int to = std::max(ticks.front(), ticks.back());
+    if (to > from + 1)
+        painter.fillRect(QRect(from + 1, y, to - from - 1, 1), Qt::black);
+}
+
+// The normalised rectangle between two corners.
+FftRect bandRect(QPoint a, QPoint b)
+{
+    return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
+}
+
+int screenPoints()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return 2 * (screen ? screen->size().width() : 0);
+}
+
+} // namespace
 
 CFftScrollView::CFftScrollView(ViewHost &host, orux::Document &document)
-    : PlainPane(host, document, son_view::kSpectrumContextMenu)
+    : CBaseScrollView(host, document, son_view::kSpectrumContextMenu)
 {
+    setFocusPolicy(Qt::ClickFocus);
+    m_poll.setInterval(kProgressPollMs);
+    connect(&m_poll, &QTimer::timeout, this, [this] { pollComputation(); });
+}
+
+CFftScrollView::~CFftScrollView() = default; // the job stops and joins its thread
+
+CSfFft *CFftScrollView::spectrum() const
+{
+    const auto *doc = dynamic_cast<const CFftDoc *>(document());
+    return doc ? doc->spectrum() : nullptr;
+}
+
+CSfBase *CFftScrollView::GetItem() const { return spectrum(); }
+
+CSfHead *CFftScrollView::soundFile() const
+{
+    CSfFft *item = spectrum();
+    return item ? item->GetHead() : nullptr;
+}
+
+bool CFftScrollView::hasSpectrum() const
+{
+    const CSfFft *item = spectrum();
+    return item && soundFile() && !m_job && item->params().spectrum && item->params().Lfft >= 2 &&
+           soundFile()->record().sr > 0;
+}
+
+void CFftScrollView::onInitialUpdate()
+{
+    CSfFft *item = spectrum();
+    CSfHead *head = soundFile();
+    if (!item || !head)
+        return;
+    using namespace son_param;
+    m_reference = parseDoubleC(orux::settings::profileString(kSectionGeneral, kBtf, kBtfDefault).c_str());
+    m_notation = orux::settings::profileInt(kSectionGeneral, kBtn, kBtnDefault);
+
+    SfSpecParams &p = item->params();
+    const SfRecord &record = head->record();
+    const SfSpan &span = item->span();
+    const SfSpecParams usable = sfUsableSpectrumParams(p, record.sr);
+    if (std::int64_t{usable.Lfft} + span.start > record.len) {
+        orux::messageBox(QString::fromUtf8(son_analysis::kExceedsFileLength));
+        return;
+    }
+    if (p.ownsBuffers == 1) {
+        // The values the computation works with are the ones shown and logged.
+        p.Lfft = usable.Lfft;
+        p.Lwdw = usable.Lwdw;
+        p.Shift = usable.Shift;
+        p.Fmax = usable.Fmax;
+        p.Range = usable.Range;
+        startComputation(*item, *head);
+    }
+    p.curX = kPlotLeft;
+    p.curY = height() / 2;
+    p.curBin = autoBit(item->display().XScale) || record.sr < 1 ? 0 : int(std::trunc(p.Lfft * double(p.Fmin) / record.sr));
+    p.startFrame = span.start;
+    p.endFrame = span.end;
+    p.selFlags = 0;
+    m_peakMode = false;
+    m_harmonic = false;
+    m_frequency = 0.0;
+    m_bandFrom = m_bandTo = QPoint(kPlotLeft, kPlotTop);
+}
+
+void CFftScrollView::startComputation(CSfFft &item, const CSfHead &head)
+{
+    SfSpectrumRequest request;
+    request.region = {item.span().start, item.span().end, int(item.span().channel)};
+    request.params = item.params();
+    request.db = (item.display().YScale & kSfAxisLog) != 0;
+    request.cepSmooth = item.display().Method == kSfMethodCepSmooth;
+    request.waveformPoints = screenPoints();
+    m_job = std::make_unique<SpectrumJob>(sfAnalysisSource(head.record()), request);
+    // Only this pane waits; the rest of the program stays at hand.
+    setCursor(Qt::WaitCursor);
+    m_poll.start();
+}
+
+void CFftScrollView::pollComputation()
+{
+    if (!m_job)
+        return;
+    if (!m_job->finished()) {
+        const SfAnalysisProgress &progress = m_job->progress();
+        const std::int64_t total = progress.total();
+        const std::int64_t shown = progress.done() - progress.done() % kProgressFrames;
+        if (total > 0)
+            showStatus(QString::fromStdString(formatC(kProgress, int(std::trunc(shown * 100.0 / total + 0.5)))));
+        return;
+    }
+    m_poll.stop();
+    unsetCursor();
+    SfSpectrumResult result = m_job->take();
+    m_job.reset();
+    CSfFft *item = spectrum();
+    if (!item)
+        return;
+    if (result.status == SfAnalysisStatus::ExceedsFile)
+        orux::messageBox(QString::fromUtf8(son_analysis::kExceedsFileLength));
+    if (result.status == SfAnalysisStatus::Done) {
+        SfSpecParams &p = item->params();
+        p.spectrum = result.spectrum.release();
+        p.work = result.waveform.release();
+        p.smoothed = result.smoothed.release();
+    }
+    if (document())
+        document()->updateAllViews();
+}
+
+FftCursor CFftScrollView::cursor() const
+{
+    const CSfFft *item = spectrum();
+    if (!item)
+        return {};
+    const SfSpecParams &p = item->params();
+    return {p.curBin, m_peakMode, p.curY, m_harmonic};
+}
+
+void CFftScrollView::storeCursor(const FftCursor &cursor)
+{
+    SfSpecParams &p = spectrum()->params();
+    p.curBin = cursor.bin;
+    p.curY = cursor.curY;
+    m_peakMode = cursor.peakMode;
+    m_harmonic = cursor.harmonic;
+}
+
+FftPlotGeometry CFftScrollView::geometry() const
+{
+    FftPlotGeometry plot;
+    const QRect r = plotRect();
+    plot.left = r.left();
+    plot.top = r.top();
+    plot.right = r.left() + r.width();
+    plot.bottom = r.top() + r.height();
+    CSfFft *item = spectrum();
+    const CSfHead *head = soundFile();
+    if (!item || !head || item->params().Lfft < 2 || head->record().sr < 1)
+        return plot;
+    SfSpecParams &p = item->params();
+    plot.bins = sfShownBins(p, head->record().sr, autoBit(item->display().XScale));
+    plot.fmin = p.Fmin;
+    plot.fmax = p.Fmax;
+    plot.floor = p.Floor;
+    plot.range = std::max(p.Range, 1);
+    return plot;
+}
+
+void CFftScrollView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect area = plotRect();
+    sfPlotBackground(rect(), painter, area);
+    if (!hasSpectrum())
+        return;
+    CSfFft *item = spectrum();
+    SfSpecParams &p = item->params();
+    FftPlotGeometry plot = geometry();
+    const SfLevelWindow levels = sfLevelWindow(p.spectrum, plot.bins, autoBit(item->display().YScale), p);
+    plot.floor = p.Floor;
+    plot.range = std::max(p.Range, 1);
+    sfAxisH(painter, plot.left, plot.top, plot.right, plot.bottom, plot.fmin, plot.fmax, kFrequencyUnit, false, false);
+    sfAxisV(painter, plot.left, plot.top, plot.right, plot.bottom, levels.low, levels.high, kLevelFormat, false);
+    {
+        const PainterSave saved(painter);
+        painter.setClipRect(area);
+        drawSpectrumCurves(painter, area, p.spectrum, p.smoothed, plot.bins, levels, 1);
+        p.curX = fftBinPixel(plot, p.curBin);
+        if (p.curX > kPlotLeft) {
+            if (m_harmonic)
+                drawComb(painter, plot, m_frequency, p.curY);
+            else
+                sfXorLine(painter, p.curX, plot.top, plot.bottom);
+        }
+        if (p.selFlags & kSfTaskBandSelected) {
+            const FftBand band{p.selLowFreq, p.selHighFreq, p.selLowLevel, p.selHighLevel};
+            invertOutline(painter, fftBandRect(plot, band));
+        } else if (m_bandTo != m_bandFrom) {
+            invertOutline(painter, bandRect(m_bandFrom, m_bandTo));
+        }
+    }
+    showCursorStatus();
+    publishHeadSelection(*item, std::int32_t(item->span().channel));
+}
+
+void CFftScrollView::showCursorStatus()
+{
+    CSfFft *item = spectrum();
+    const CSfHead *head = soundFile();
+    if (!hasSpectrum())
+        return;
+    const SfSpecParams &p = item->params();
+    const FftCursorReading reading{p.curBin, m_frequency, p.curBin >= 0 && p.curBin < p.Lfft / 2 ? p.spectrum[p.curBin] : 0.0};
+    showStatus(localText(fftStatusText(head->record(), item->span().start, reading,
+                                       (item->display().YScale & kSfAxisLog) != 0, m_reference, m_notation)));
+}
+
+void CFftScrollView::ShowInfo()
+{
+    CSfFft *item = spectrum();
+    const CSfHead *head = soundFile();
+    if (!item || !head)
+        return;
+    const SfSpecParams &p = item->params();
+    const FftRegion region{item->span().start, item->span().end, int(item->span().channel)};
+    orux::messageBox(localText(fftInfoText(head->record(), region, p, p.spectrum, p.spectrum ? p.Lfft / 2 : 0)),
+                     orux::MessageIcon::Information);
 }
 
 bool CFftScrollView::commandState(int id, orux::CommandState &state)
 {
-    return id == son_id::kViewTask || PlainPane::commandState(id, state);
+    return id == son_id::kViewTask || CBaseScrollView::commandState(id, state);
 }
 
 // A spectrum has no time region of its own to edit.
-bool CFftScrollView::runCommand(int id) { return id == son_id::kViewTask || PlainPane::runCommand(id); }
+bool CFftScrollView::runCommand(int id) { return id == son_id::kViewTask || CBaseScrollView::runCommand(id); }
+
+void CFftScrollView::printPage(QPainter &painter, QSize page, int resolution)
+{
+    if (!hasSpectrum())
+        return;
+    CSfFft *item = spectrum();
+    const SfRecord &record = soundFile()->record();
+    SfSpecParams &p = item->params();
+    FftPage shown;
+    shown.fileName = record.name;
+    shown.channel = int(item->span().channel);
+    shown.start = item->span().start;
+    shown.end = item->span().end;
+    shown.sr = record.sr;
+    shown.lfft = p.Lfft;
+    shown.bins = sfShownBins(p, record.sr, autoBit(item->display().XScale));
+    shown.levels = sfLevelWindow(p.spectrum, shown.bins, autoBit(item->display().YScale), p);
+    shown.fmin = p.Fmin;
+    shown.fmax = p.Fmax;
+    shown.spectrum = p.spectrum;
+    shown.smoothed = p.smoothed;
+    printFftPage(painter, page, resolution, shown);
+}

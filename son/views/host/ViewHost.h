@@ -74,4 +74,7 @@ public:
     // The Space toggle that all waveform windows of the program share
     // (1: the next Space plays); 0 when the program starts.
     virtual int &wavePlayToggle() = 0;
+    // The start mark (an index into the waveform data) that all spectrum
+    // waveform panes of the program share; 0 when the program starts.
+    virtual int &spectrumStartMark() = 0;
 };
