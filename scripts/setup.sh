@@ -10,6 +10,7 @@ packages=(
   libfftw3-dev libkissfft-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox locales
+  clang libclang-rt-14-dev
   xvfb xauth
 )
 
