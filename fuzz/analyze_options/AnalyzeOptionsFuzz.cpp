@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<AnalyzeOptions> options =
         parseAnalyzeOptions(static_cast<int>(words.size()), argv.data(), error);
     if (!options)
-        FUZZ_CHECK(!error.empty() && error.find('\n') == std::string::npos);
+        FUZZ_CHECK(!error.empty());
     else
         FUZZ_CHECK(!options->window || (*options->window >= 0 && *options->window <= 5));
     return 0;

@@ -30,7 +30,7 @@ void checkRange(const SfRecord &rec, const float *samples, int count)
         return;
     const double limit = std::ldexp(1.0, 8 * rec.bps - 1);
     for (int i = 0; i < count; ++i)
-        FUZZ_CHECK(samples[i] >= -limit && samples[i] < limit);
+        FUZZ_CHECK(samples[i] >= -limit && samples[i] <= limit); // 2^31 - 1 rounds up to 2^31 as a float
 }
 
 void readEdges(const SfRecord &rec)

@@ -11,14 +11,17 @@
 
 namespace {
 
-constexpr int kEnvelopePoints = 8;
+// Headers that claim thousands of channels are common among fuzzed inputs;
+// fewer points keep their buffers (and the runs) small.
+int envelopePoints(int nch) { return nch > 256 ? 2 : 8; }
 
 void computeEnvelopes(const SfRecord &rec)
 {
-    std::vector<float> values(static_cast<size_t>(rec.nch) * kEnvelopePoints);
-    FUZZ_CHECK(computeWaveEnvelope(rec, kEnvelopePoints, values.data(), {}) == EnvelopeOutcome::Done);
+    const int points = envelopePoints(rec.nch);
+    std::vector<float> values(static_cast<size_t>(rec.nch) * static_cast<size_t>(points));
+    FUZZ_CHECK(computeWaveEnvelope(rec, points, values.data(), {}) == EnvelopeOutcome::Done);
     checkRange(rec, values.data(), static_cast<int>(values.size()));
-    FUZZ_CHECK(computeRmsEnvelope(rec, kEnvelopePoints, values.data(), {}) == EnvelopeOutcome::Done);
+    FUZZ_CHECK(computeRmsEnvelope(rec, points, values.data(), {}) == EnvelopeOutcome::Done);
 }
 
 } // namespace
