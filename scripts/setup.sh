@@ -9,9 +9,12 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   libfftw3-dev libkissfft-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sox espeak-ng locales
+  sox locales
   xvfb xauth
 )
+# Further packages a script needs for itself (clang for fuzzing, espeak-ng
+# for the screenshots).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -60,7 +60,9 @@ std::optional<int32_t> loadOverviewCache(const QString &cacheName, const Overvie
     const qint64 bytes = valueBytes(key, nch);
     if (!matches || file.read(reinterpret_cast<char *>(values), bytes) != bytes)
         return std::nullopt;
-    return header.method;
+    // A cache written by something else may hold any number there; the head
+    // bar knows only these two.
+    return header.method == kHeadMethodRms ? kHeadMethodRms : kHeadMethodWave;
 }
 
 bool storeOverviewCache(const QString &cacheName, const OverviewCacheKey &key, int nch, const float *values)

@@ -22,7 +22,8 @@ QString overviewCacheName(const QString &soundPath);
 
 // Reads nch * valuesPerChannel floats into values when the cache exists and
 // its header matches key (the stored method is not compared) and returns
-// the stored head-bar method; nothing when it does not load.
+// the stored head-bar method (kHeadMethodWave for a value other than the
+// two methods); nothing when it does not load.
 std::optional<int32_t> loadOverviewCache(const QString &cacheName, const OverviewCacheKey &key, int nch,
                                          float *values);
 
