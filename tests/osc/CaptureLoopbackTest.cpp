@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "OscViewFixture.h"
 #include "EventLog.h"
+#include "osc/WavChooser.h"
 #include "platform/audio/DefaultBackend.h"
 
 #include <QTest>
@@ -11,7 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -56,14 +60,12 @@ TEST(CaptureLoopback, ToneReadsItsPitchAndLevelAndABlockedWindowThreadLosesNothi
         ADD_FAILURE() << "message box: " << text.toStdString();
         return orux::MessageAnswer::Ok;
     });
-    ByteCollector recorded;
     COruxOscView view;
-    view.setRecordTarget(&recorded);
     view.resize(1280, 800);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     ASSERT_TRUE(view.startRecording());
-    ASSERT_TRUE(pumpUntil([&] { return recorded.data.size() > 2 * view.engine().bufferBytes(); }, 10s))
+    ASSERT_TRUE(pumpUntil([&] { return view.recordStore().size() > 2 * view.engine().bufferBytes(); }, 10s))
         << "the monitor source delivers nothing";
 
     std::vector<std::int16_t> played = tone();
@@ -87,10 +89,21 @@ TEST(CaptureLoopback, ToneReadsItsPitchAndLevelAndABlockedWindowThreadLosesNothi
     EXPECT_EQ(view.engine().lostFrames(), 0u);
     view.stop();
     output->close();
-    orux::setMessageHandler(previous);
 
-    std::vector<std::int16_t> capture(recorded.data.size() / 2);
-    std::memcpy(capture.data(), recorded.data.data(), capture.size() * 2);
+    // Saved as a WAV file that sox reads; the samples follow its 44-byte header.
+    const std::string path = std::string(std::getenv("TMPDIR")) + "/loopback.wav";
+    const osc::WavChooser chooser = osc::setWavChooser([&](const QString &) { return QString::fromStdString(path); });
+    const std::uint64_t recorded = view.recordStore().size();
+    ASSERT_EQ(view.save(), COruxOscView::SaveOutcome::Saved);
+    osc::setWavChooser(chooser);
+    orux::setMessageHandler(previous);
+    EXPECT_EQ(view.recordStore().size(), 0u);
+    ASSERT_EQ(std::system(("sox '" + path + "' -n stat 2>/dev/null").c_str()), 0) << "sox cannot read " << path;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> file{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(file.size(), recorded + 44);
+    std::vector<std::int16_t> capture(recorded / 2);
+    std::memcpy(capture.data(), file.data() + 44, capture.size() * 2);
     auto at = capture.begin();
     while ((at = std::search(at, capture.end(), played.begin(), played.begin() + 16)) != capture.end() &&
            (at - capture.begin()) % 2 != 0)
