@@ -45,6 +45,17 @@ bool readInteger(QLineEdit *field, const limit::Range *range, int &out)
     return false;
 }
 
+// A labelled control in row of grid, named by its number.
+template <typename Control>
+Control *addControl(QGridLayout &grid, int row, const char *label, int id)
+{
+    auto *control = new Control;
+    control->setObjectName(QString::number(id));
+    grid.addWidget(new QLabel(fromUtf8(label)), row, 0);
+    grid.addWidget(control, row, 1);
+    return control;
+}
+
 } // namespace
 
 COscParamDlg::COscParamDlg(const COscParams &params, QWidget *parent)
@@ -98,20 +109,12 @@ COscParamDlg::COscParamDlg(const COscParams &params, QWidget *parent)
 
 QLineEdit *COscParamDlg::addNumber(QGridLayout &grid, int row, const char *label, int id)
 {
-    auto *field = new QLineEdit;
-    field->setObjectName(QString::number(id));
-    grid.addWidget(new QLabel(fromUtf8(label)), row, 0);
-    grid.addWidget(field, row, 1);
-    return field;
+    return addControl<QLineEdit>(grid, row, label, id);
 }
 
 QComboBox *COscParamDlg::addList(QGridLayout &grid, int row, const char *label, int id)
 {
-    auto *list = new QComboBox;
-    list->setObjectName(QString::number(id));
-    grid.addWidget(new QLabel(fromUtf8(label)), row, 0);
-    grid.addWidget(list, row, 1);
-    return list;
+    return addControl<QComboBox>(grid, row, label, id);
 }
 
 QButtonGroup *COscParamDlg::addRadios(QGridLayout &grid, int row, const char *label, int firstId,

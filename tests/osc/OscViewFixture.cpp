@@ -14,7 +14,7 @@ void OscViewFixture::SetUp()
     m_previousBackend = orux::audio::setDefaultBackend(&backend);
     m_previousHandler = orux::setMessageHandler([this](const QString &text, orux::MessageIcon, orux::MessageButtons) {
         messages << text;
-        return orux::MessageAnswer::Ok;
+        return answers.isEmpty() ? orux::MessageAnswer::Ok : answers.takeFirst();
     });
 }
 

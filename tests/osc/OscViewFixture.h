@@ -39,6 +39,8 @@ protected:
     orux::audio::SimBackend backend;
     std::unique_ptr<COruxOscView> view;
     QStringList messages;
+    // Answers of the next message boxes, in order; Ok once they are used up.
+    QList<orux::MessageAnswer> answers;
     std::uint32_t tick = 0;
 
 private:
