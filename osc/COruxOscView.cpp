@@ -70,13 +70,29 @@ void COruxOscView::drawFrame()
         m_image = QImage(size(), QImage::Format_RGB32);
     if (m_image.isNull())
         return;
-    const QFontMetrics metrics(font());
-    const osc::OscTextSizes text{metrics.horizontalAdvance(osc_text::kLabelSample), metrics.height(),
-                                 metrics.horizontalAdvance(osc_text::kDbfs), metrics.height()};
-    m_panels = osc::oscLayout(width(), height(), text);
+    m_panels = layoutPanels();
     QPainter dc(&m_image);
     dc.setFont(font());
     osc::drawOscFrame(dc, rect(), m_panels, m_engine.working(), palette());
+}
+
+osc::OscPanels COruxOscView::layoutPanels() const
+{
+    const QFontMetrics metrics(font());
+    const osc::OscTextSizes text{metrics.horizontalAdvance(osc_text::kLabelSample), metrics.height(),
+                                 metrics.horizontalAdvance(osc_text::kDbfs), metrics.height()};
+    return osc::oscLayout(width(), height(), text);
+}
+
+QImage COruxOscView::staticFrame() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    QPainter dc(&image);
+    dc.setFont(font());
+    osc::drawOscFrame(dc, rect(), layoutPanels(), m_engine.working(), palette());
+    return image;
 }
 
 void COruxOscView::captureRefreshed()

@@ -54,6 +54,8 @@ public:
     // Asks whether to save a recording not yet saved, again after a save
     // that was cancelled or failed, until it is saved or the answer is No.
     void offerRecording();
+    // The panels and scales without live traces, at the view's size (printing).
+    QImage staticFrame() const;
     // Lays out and draws the frame anew at the next paint.
     void repaintAll();
     // Told after every command and every change of the capture state the
@@ -86,6 +88,7 @@ private:
     void captureRewound() override;
 
     void drawFrame();
+    osc::OscPanels layoutPanels() const;
     void drawPitch(QPainter &dc);
     void drawLostFrames(QPainter &dc);
     void moveMarker(int key);
