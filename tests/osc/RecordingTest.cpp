@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -162,6 +163,20 @@ TEST_F(RecordingTest, SettingsAreLoadedAtCreationAndSavedAtDestruction)
         EXPECT_EQ(key.GetDWORDValue(&value, name), 1) << name;
         EXPECT_EQ(value, number) << name;
     }
+}
+
+TEST_F(RecordingTest, WithoutAStoreRecordSaysSoAndCaptureStaysAsItWas)
+{
+    const std::string tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", (userFolder().parent_path() / "missing").c_str(), 1);
+    makeView();
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ASSERT_FALSE(view->recordStore().exists());
+    ASSERT_TRUE(view->startMonitoring());
+    EXPECT_FALSE(view->startRecording());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Recording is not possible")) << messages[0].toStdString();
+    EXPECT_EQ(view->engine().state(), CaptureState::Monitoring) << "nothing pretends to record";
 }
 
 } // namespace
