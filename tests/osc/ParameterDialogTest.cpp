@@ -116,6 +116,34 @@ TEST_F(ParameterDialogTest, CancelLeavesSettingsAndCaptureStopped)
     EXPECT_EQ(view->engine().state(), CaptureState::Idle);
 }
 
+TEST_F(ParameterDialogTest, DefaultFillsEveryControlAndOkTakesThemBack)
+{
+    makeView();
+    COscParams &p = view->params();
+    p.Fl = 10;
+    p.Iwin = 0;
+    p.Pmax = 25;
+    p.Rmin = 90;
+    p.FftXScale = 2;
+    p.FftPeakHold = 3;
+    p.Pictures = 3;
+    runDialog([](QDialog &d) {
+        EXPECT_EQ(field(d, osc_id::kSkip)->text(), "2");
+        QTest::mouseClick(d.findChild<QPushButton *>(QString::number(osc_id::kDefault)), Qt::LeftButton);
+        clickOk(d);
+    });
+    const COscParams defaults;
+    EXPECT_EQ(p.Fl, defaults.Fl);
+    EXPECT_EQ(p.Iwin, defaults.Iwin);
+    EXPECT_EQ(p.Pmax, defaults.Pmax);
+    EXPECT_EQ(p.Rmin, defaults.Rmin);
+    EXPECT_EQ(p.FftXScale, defaults.FftXScale);
+    EXPECT_EQ(p.FftPeakHold, defaults.FftPeakHold);
+    EXPECT_EQ(p.Pictures, defaults.Pictures);
+    EXPECT_EQ(p.Lfft, defaults.Lfft);
+    EXPECT_EQ(p.DeviceID, defaults.DeviceID);
+}
+
 TEST(OscParamRules, CorrectionsOnOk)
 {
     struct Case {
