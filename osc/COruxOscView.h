@@ -52,7 +52,8 @@ public:
     // when the file was written whole.
     SaveOutcome save();
     // Asks whether to save a recording not yet saved, again after a save
-    // that was cancelled or failed, until it is saved or the answer is No.
+    // that was cancelled or failed, until it is saved or the answer is No,
+    // which deletes it.
     void offerRecording();
     // The panels and scales without live traces, at the view's size (printing).
     QImage staticFrame() const;

@@ -91,8 +91,10 @@ void COruxOscView::offerRecording()
     while (m_store.size() > 0) {
         const orux::MessageAnswer answer = orux::messageBox(QString::fromUtf8(osc_text::kSaveOnClose),
                                                             orux::MessageIcon::Error, orux::MessageButtons::YesNo);
-        if (answer != orux::MessageAnswer::Yes)
+        if (answer != orux::MessageAnswer::Yes) {
+            m_store.rewind();
             return;
+        }
         save();
     }
 }

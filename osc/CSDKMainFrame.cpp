@@ -6,6 +6,7 @@
 #include "resources/osc/OscIds.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -52,6 +53,13 @@ CSDKMainFrame::~CSDKMainFrame()
     // The view asks about an unsaved recording while the frame still stands.
     m_view->setStateListener({});
     delete m_view;
+}
+
+void CSDKMainFrame::closeEvent(QCloseEvent *event)
+{
+    m_view->stop();
+    m_view->offerRecording();
+    QMainWindow::closeEvent(event);
 }
 
 QAction *CSDKMainFrame::addCommand(const text::Command &c)

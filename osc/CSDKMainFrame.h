@@ -26,6 +26,10 @@ public:
     // Applies the enable and mark rules to every command.
     void updateCommands();
 
+protected:
+    // Stops capture and settles an unsaved recording while the window still shows.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QAction *addCommand(const osc_text::Command &command);
     void buildMenus();

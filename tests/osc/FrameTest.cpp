@@ -109,6 +109,20 @@ TEST_F(FrameTest, MixerOnlyWithAVolumeControlOnThePath)
     EXPECT_TRUE(command(osc_id::kMixer)->isEnabled());
 }
 
+TEST_F(FrameTest, ClosingAsksOnceAboutAnUnsavedRecording)
+{
+    makeFrame();
+    key(Qt::Key_R);
+    runFrameBuffer();
+    ASSERT_GT(frameView().recordStore().size(), 0u);
+    answers = {orux::MessageAnswer::No};
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(messages, QStringList{"Save Recorded Data on File?"});
+    EXPECT_EQ(frameView().recordStore().size(), 0u) << "No deletes the recording";
+    frame.reset();
+    EXPECT_EQ(messages.size(), 1) << "and it is not asked again when the view goes";
+}
+
 TEST_F(FrameTest, CannotBeMadeSmallerThan480By300)
 {
     makeFrame();
