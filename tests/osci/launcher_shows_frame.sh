@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # launcher_shows_frame.sh LAUNCHER: starts the launcher on a virtual X display
 # and passes once a window titled "OruxOsc" is mapped there.
+# Skipped (77) without xwininfo (x11-utils).
 set -euo pipefail
 launcher=$1
+command -v xwininfo >/dev/null || { echo "xwininfo (x11-utils) is missing"; exit 77; }
 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash -c '
   QT_QPA_PLATFORM=xcb "$0" &
   pid=$!
