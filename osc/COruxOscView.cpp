@@ -2,9 +2,12 @@
 
 #include "osc/OscFrame.h"
 #include "osc/OscLevel.h"
+#include "osc/OscSettings.h"
 #include "osc/OscSpectrumMath.h"
 #include "osc/OscText.h"
+#include "osc/WavWriter.h"
 #include "resources/osc/OscLook.h"
+#include "resources/osc/OscRecordTexts.h"
 #include "resources/osc/OscTexts.h"
 #include "toolkit/NoteName.h"
 #include "toolkit/PlotMarkers.h"
@@ -15,18 +18,23 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-COruxOscView::COruxOscView(QWidget *parent, osc::CaptureEngine::TickSource ticks)
-    : QWidget(parent), m_engine(m_params, *this, std::move(ticks)),
+#include <algorithm>
+
+COruxOscView::COruxOscView(QWidget *parent, osc::CaptureEngine::TickSource ticks, std::uint64_t recordLimit)
+    : QWidget(parent), m_recordLimit(recordLimit), m_engine(m_params, *this, std::move(ticks)),
       m_peakPen(QColor(osc_look::kPeakPen.r, osc_look::kPeakPen.g, osc_look::kPeakPen.b), 1)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    osc::loadOscParams(m_params);
     m_engine.refresh();
 }
 
 COruxOscView::~COruxOscView()
 {
     m_engine.stop();
+    offerRecording();
+    osc::saveOscParams(m_params);
 }
 
 void COruxOscView::repaintAll()
@@ -62,13 +70,29 @@ void COruxOscView::drawFrame()
         m_image = QImage(size(), QImage::Format_RGB32);
     if (m_image.isNull())
         return;
-    const QFontMetrics metrics(font());
-    const osc::OscTextSizes text{metrics.horizontalAdvance(osc_text::kLabelSample), metrics.height(),
-                                 metrics.horizontalAdvance(osc_text::kDbfs), metrics.height()};
-    m_panels = osc::oscLayout(width(), height(), text);
+    m_panels = layoutPanels();
     QPainter dc(&m_image);
     dc.setFont(font());
     osc::drawOscFrame(dc, rect(), m_panels, m_engine.working(), palette());
+}
+
+osc::OscPanels COruxOscView::layoutPanels() const
+{
+    const QFontMetrics metrics(font());
+    const osc::OscTextSizes text{metrics.horizontalAdvance(osc_text::kLabelSample), metrics.height(),
+                                 metrics.horizontalAdvance(osc_text::kDbfs), metrics.height()};
+    return osc::oscLayout(width(), height(), text);
+}
+
+QImage COruxOscView::staticFrame() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    QPainter dc(&image);
+    dc.setFont(font());
+    osc::drawOscFrame(dc, rect(), layoutPanels(), m_engine.working(), palette());
+    return image;
 }
 
 void COruxOscView::captureRefreshed()
@@ -103,8 +127,18 @@ void COruxOscView::processBuffer()
 
 void COruxOscView::recordBytes(const std::byte *bytes, std::size_t count)
 {
-    if (m_recordTarget)
-        m_recordTarget->append(bytes, count);
+    const osc::OscWorking &w = m_engine.working();
+    const std::uint64_t limit = std::min(osc::wavDataLimit(w.blockAlign), m_recordLimit);
+    switch (m_store.append(bytes, count, w.blockAlign, limit)) {
+    case osc::StoreAppend::Stored:
+        break;
+    case osc::StoreAppend::Full:
+        endRecording(QString::fromUtf8(osc_text::kStoreFull));
+        break;
+    case osc::StoreAppend::Failed:
+        endRecording(QString::fromUtf8(osc_text::kStoreFailed).arg(QString::fromStdString(m_store.error())));
+        break;
+    }
 }
 
 void COruxOscView::drawBuffer()
@@ -188,6 +222,7 @@ void COruxOscView::drawLostFrames(QPainter &dc)
 
 void COruxOscView::captureRewound()
 {
+    m_store.rewind();
     if (m_image.isNull())
         return;
     QPainter dc(&m_image);
@@ -218,10 +253,18 @@ bool COruxOscView::event(QEvent *event)
 
 void COruxOscView::keyPressEvent(QKeyEvent *event)
 {
-    if (isMarkerKey(event->key()))
+    if (isMarkerKey(event->key())) {
         moveMarker(event->key());
-    else
-        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Space) {
+        // Space while recording switches to monitoring.
+        if (m_engine.isRunning())
+            stop();
+        else
+            startMonitoring();
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void COruxOscView::moveMarker(int key)

@@ -10,7 +10,7 @@
 #include "osc/CaptureEngine.h"
 #include "osc/CaptureSink.h"
 #include "osc/OscLayout.h"
-#include "osc/OscRecordTarget.h"
+#include "osc/RecordStore.h"
 #include "osc/OscTraces.h"
 
 #include <QImage>
@@ -19,29 +19,51 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 class COruxOscView final : public QWidget, private osc::CaptureSink {
 public:
-    // ticks: the millisecond clock of the hold timers (tests inject one).
+    enum class SaveOutcome { Saved, NothingToSave, Cancelled, Failed };
+
+    // Loads the settings. ticks: the millisecond clock of the hold timers;
+    // recordLimit: the most bytes a recording may take below the WAV limit
+    // (tests inject both).
     explicit COruxOscView(QWidget *parent = nullptr,
-                          osc::CaptureEngine::TickSource ticks = osc::CaptureEngine::steadyTicks);
+                          osc::CaptureEngine::TickSource ticks = osc::CaptureEngine::steadyTicks,
+                          std::uint64_t recordLimit = std::numeric_limits<std::uint64_t>::max());
+    // Stops capture, offers an unsaved recording for saving, saves the settings.
     ~COruxOscView() override;
 
     // The settings; a change takes effect at the next start.
     COscParams &params() { return m_params; }
     osc::CaptureEngine &engine() { return m_engine; }
 
-    // The commands Start, Record, Stop and Rewind.
-    bool startMonitoring() { return m_engine.startMonitoring(); }
-    bool startRecording() { return m_engine.startRecording(); }
-    void stop() { m_engine.stop(); }
-    void rewind() { m_engine.rewind(); }
+    // The commands Start, Record, Stop and Rewind. Record without a store
+    // says so and leaves capture as it is.
+    bool startMonitoring();
+    bool startRecording();
+    void stop();
+    void rewind();
+    // The command Parameter: runs the dialog and restarts with its settings.
+    void editParameters();
+    // The command Save: the recording as a WAV file; the store empties only
+    // when the file was written whole.
+    SaveOutcome save();
+    // Asks whether to save a recording not yet saved, again after a save
+    // that was cancelled or failed, until it is saved or the answer is No,
+    // which deletes it.
+    void offerRecording();
+    // The panels and scales without live traces, at the view's size (printing).
+    QImage staticFrame() const;
     // Lays out and draws the frame anew at the next paint.
     void repaintAll();
-    // Where recorded buffers go (not owned; nullptr: nowhere).
-    void setRecordTarget(osc::OscRecordTarget *target) { m_recordTarget = target; }
+    // Told after every command and every change of the capture state the
+    // view makes by itself (the frame updates its commands); one listener.
+    void setStateListener(std::function<void()> listener) { m_stateListener = std::move(listener); }
 
+    const osc::RecordStore &recordStore() const { return m_store; }
     // What the displays show, for tests and the frame.
     const QImage &image() const { return m_image; }
     const osc::OscPanels &panels() const { return m_panels; }
@@ -67,14 +89,20 @@ private:
     void captureRewound() override;
 
     void drawFrame();
+    osc::OscPanels layoutPanels() const;
     void drawPitch(QPainter &dc);
     void drawLostFrames(QPainter &dc);
     void moveMarker(int key);
+    void notifyState();
+    // Recording turns into monitoring, and text is shown once the buffer is handled.
+    void endRecording(const QString &text);
     // Recomputes the spectrum bins' x offsets when the panel width changed.
     void updateBinOffsets();
 
     COscParams m_params;
-    osc::OscRecordTarget *m_recordTarget = nullptr;
+    osc::RecordStore m_store;
+    std::uint64_t m_recordLimit;
+    std::function<void()> m_stateListener;
     osc::CaptureEngine m_engine;
     QImage m_image;
     QImage m_column;

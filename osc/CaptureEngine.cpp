@@ -1,5 +1,7 @@
 #include "osc/CaptureEngine.h"
 
+#include "osc/OscMixer.h"
+
 #include "MessageBox.h"
 #include "osc/CaptureNotice.h"
 #include "osc/OscDecode.h"
@@ -44,6 +46,14 @@ std::vector<std::string> CaptureEngine::inputDeviceList(AudioBackend &backend)
     return names;
 }
 
+int CaptureEngine::inputChannels(int device)
+{
+    AudioDeviceInfo info;
+    if (defaultBackend().deviceInfo(AudioDirection::Input, device, info) != AudioError::None)
+        return -1;
+    return info.maxChannels;
+}
+
 void CaptureEngine::refresh()
 {
     const COscParams &p = m_params;
@@ -52,8 +62,7 @@ void CaptureEngine::refresh()
     m_work.bps = p.Bps;
     m_work.blockAlign = p.Nch * p.Bps;
     m_work.device = p.DeviceID;
-    AudioDeviceInfo info;
-    m_work.mixer = defaultBackend().deviceInfo(AudioDirection::Input, p.DeviceID, info) == AudioError::None;
+    m_work.mixer = !mixerProgram().isEmpty();
     m_work.pictures = p.Pictures;
     m_work.lfft = p.Lfft;
     m_work.iwin = p.Iwin;
@@ -138,6 +147,14 @@ void CaptureEngine::stop()
         return;
     if (m_input->reset() == AudioError::None && m_input->close() == AudioError::None)
         m_input.reset();
+}
+
+void CaptureEngine::endRecording()
+{
+    if (!m_recording)
+        return;
+    m_recording = false;
+    m_running = true;
 }
 
 void CaptureEngine::rewind()

@@ -39,6 +39,9 @@ public:
     // device at all, the single entry "no device driver installed".
     static std::vector<std::string> inputDeviceList(orux::audio::AudioBackend &backend);
 
+    // The most channels input device offers; -1 when that cannot be read.
+    static int inputChannels(int device);
+
     // Copies the settings into the working copy and resets the display values.
     void refresh();
     // Stop, refresh, open, allocate, queue both buffers and start; messages
@@ -48,6 +51,8 @@ public:
     bool startRecording() { return start(true); }
     // Clears both flags, resets and closes the device.
     void stop();
+    // Recording turns into monitoring; the device goes on.
+    void endRecording();
     // Empties the recording and clears both flags; capture goes on.
     void rewind();
 

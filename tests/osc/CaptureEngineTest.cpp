@@ -63,19 +63,19 @@ TEST_F(CaptureEngineTest, StatesFromStartRecordRewindAndStop)
     ASSERT_TRUE(view->startMonitoring());
     EXPECT_EQ(view->engine().state(), CaptureState::Monitoring);
     runBuffer(100);
-    EXPECT_TRUE(recorded.data.empty());
+    EXPECT_EQ(view->recordStore().size(), 0u);
 
     ASSERT_TRUE(view->startRecording());
     EXPECT_EQ(view->engine().state(), CaptureState::Recording);
     runBuffer(200);
-    EXPECT_EQ(recorded.data.size(), view->engine().bufferBytes());
+    EXPECT_EQ(view->recordStore().size(), view->engine().bufferBytes());
 
     view->rewind();
     EXPECT_EQ(view->engine().state(), CaptureState::Unflagged);
     const QImage before = view->image().copy();
     runBuffer(300);
     EXPECT_NE(view->image(), before) << "capture and drawing go on after Rewind";
-    EXPECT_EQ(recorded.data.size(), view->engine().bufferBytes()) << "but nothing more is recorded";
+    EXPECT_EQ(view->recordStore().size(), 0u) << "Rewind empties the recording and nothing more is recorded";
 
     view->stop();
     EXPECT_EQ(view->engine().state(), CaptureState::Idle);
@@ -98,9 +98,9 @@ TEST_F(CaptureEngineTest, ThreePicturesAreAllRecordedButOnlyTheFirstLfftFramesAn
     EXPECT_EQ(view->engine().bufferBytes(), 3u * 4096u * 4u);
     runBuffer(0);
     runBuffer(100);
-    EXPECT_EQ(recorded.data.size(), 2u * 3u * 4096u * 4u);
+    EXPECT_EQ(view->recordStore().size(), 2u * 3u * 4096u * 4u);
     std::int16_t last = 0;
-    std::memcpy(&last, recorded.data.data() + recorded.data.size() - 2, 2);
+    ASSERT_TRUE(view->recordStore().read(view->recordStore().size() - 2, reinterpret_cast<std::byte *>(&last), 2));
     EXPECT_EQ(last, -32768) << "the skipped blocks are recorded";
     EXPECT_NEAR(view->maximumLevel(0), 20.0 * std::log10(1000.0 / 32768.0), 1e-3) << "and not analysed";
     EXPECT_NE(pixelAtCentre(view->panels().clipL), qRgb(255, 0, 0));
@@ -116,9 +116,10 @@ TEST_F(CaptureEngineTest, ASlowWindowThreadLosesNothingUntilTheBacklogOverflows)
     backend.advance(10 * 1024);
     deliverNotices();
     EXPECT_EQ(view->engine().lostFrames(), 0u);
-    ASSERT_EQ(recorded.data.size(), 10u * 1024u * 4u);
-    std::vector<std::int16_t> samples(recorded.data.size() / 2);
-    std::memcpy(samples.data(), recorded.data.data(), recorded.data.size());
+    ASSERT_EQ(view->recordStore().size(), 10u * 1024u * 4u);
+    const std::vector<std::byte> recorded = storedBytes(view->recordStore());
+    std::vector<std::int16_t> samples(recorded.size() / 2);
+    std::memcpy(samples.data(), recorded.data(), recorded.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
         ASSERT_EQ(samples[i], static_cast<std::int16_t>(i)) << "sample " << i;
 

@@ -1,9 +1,15 @@
-// The view recording the private sound server's null-sink monitor while a
-// tone is played into the sink: the pitch readout and the level bar match
-// the tone, and a window thread blocked for a second loses no sample.
+// The monitor's frame, made by the template the launcher opens, recording
+// the private sound server's null-sink monitor while a minute of tone is
+// played into the sink: the pitch readout and the level bar match the tone,
+// a window thread blocked for a second loses no sample, and the WAV file
+// saved with Ctrl+S holds every played sample once.
 #include "MessageBox.h"
 #include "OscViewFixture.h"
 #include "EventLog.h"
+#include "osc/CSDKMainFrame.h"
+#include "osc/COruxOscView.h"
+#include "osc/OscDocTemplate.h"
+#include "osc/WavChooser.h"
 #include "platform/audio/DefaultBackend.h"
 
 #include <QTest>
@@ -11,7 +17,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -24,7 +33,7 @@ using orux::audio::AudioError;
 using orux::audio::AudioEvent;
 
 constexpr double kPeak = 16384.0; // -6.02 dBFS
-constexpr std::size_t kPlayedFrames = 44100 * 3;
+constexpr std::size_t kPlayedFrames = 44100 * 60;
 
 // Channel 1 a 1000 Hz sine, channel 2 seeded noise, so that any gap shows.
 std::vector<std::int16_t> tone()
@@ -56,14 +65,17 @@ TEST(CaptureLoopback, ToneReadsItsPitchAndLevelAndABlockedWindowThreadLosesNothi
         ADD_FAILURE() << "message box: " << text.toStdString();
         return orux::MessageAnswer::Ok;
     });
-    ByteCollector recorded;
-    COruxOscView view;
-    view.setRecordTarget(&recorded);
-    view.resize(1280, 800);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    ASSERT_TRUE(view.startRecording());
-    ASSERT_TRUE(pumpUntil([&] { return recorded.data.size() > 2 * view.engine().bufferBytes(); }, 10s))
+    OscDocTemplate docTemplate;
+    const std::unique_ptr<QMainWindow> frame(docTemplate.openNewDocument());
+    ASSERT_NE(frame, nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->resize(1280, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    COruxOscView &view = *static_cast<CSDKMainFrame *>(frame.get())->view();
+    QTest::keyClick(frame->windowHandle(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(view.engine().state(), CaptureState::Recording);
+    ASSERT_TRUE(pumpUntil([&] { return view.recordStore().size() > 2 * view.engine().bufferBytes(); }, 10s))
         << "the monitor source delivers nothing";
 
     std::vector<std::int16_t> played = tone();
@@ -82,15 +94,27 @@ TEST(CaptureLoopback, ToneReadsItsPitchAndLevelAndABlockedWindowThreadLosesNothi
     EXPECT_NEAR(view.maximumLevel(0), 20.0 * std::log10(kPeak / 32768.0), 0.1);
 
     std::this_thread::sleep_for(1s); // the window thread is busy; the device layer keeps what arrives
-    ASSERT_TRUE(pumpUntil([&] { return played_log.count(AudioEvent::BlockDone) == 1; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return played_log.count(AudioEvent::BlockDone) == 1; }, 75s));
     QTest::qWait(300);
     EXPECT_EQ(view.engine().lostFrames(), 0u);
-    view.stop();
     output->close();
-    orux::setMessageHandler(previous);
+    QTest::keyClick(frame->windowHandle(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(view.engine().state(), CaptureState::Idle);
 
-    std::vector<std::int16_t> capture(recorded.data.size() / 2);
-    std::memcpy(capture.data(), recorded.data.data(), capture.size() * 2);
+    // Ctrl+S saves a WAV file that sox reads; the samples follow its 44-byte header.
+    const std::string path = std::string(std::getenv("TMPDIR")) + "/loopback.wav";
+    const osc::WavChooser chooser = osc::setWavChooser([&](const QString &) { return QString::fromStdString(path); });
+    const std::uint64_t recorded = view.recordStore().size();
+    QTest::keyClick(frame->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    osc::setWavChooser(chooser);
+    orux::setMessageHandler(previous);
+    EXPECT_EQ(view.recordStore().size(), 0u);
+    ASSERT_EQ(std::system(("sox '" + path + "' -n stat 2>/dev/null").c_str()), 0) << "sox cannot read " << path;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> file{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(file.size(), recorded + 44);
+    std::vector<std::int16_t> capture(recorded / 2);
+    std::memcpy(capture.data(), file.data() + 44, capture.size() * 2);
     auto at = capture.begin();
     while ((at = std::search(at, capture.end(), played.begin(), played.begin() + 16)) != capture.end() &&
            (at - capture.begin()) % 2 != 0)

@@ -10,10 +10,11 @@ namespace osc {
 
 void OscViewFixture::SetUp()
 {
+    ConfigHome::SetUp();
     m_previousBackend = orux::audio::setDefaultBackend(&backend);
     m_previousHandler = orux::setMessageHandler([this](const QString &text, orux::MessageIcon, orux::MessageButtons) {
         messages << text;
-        return orux::MessageAnswer::Ok;
+        return answers.isEmpty() ? orux::MessageAnswer::Ok : answers.takeFirst();
     });
 }
 
@@ -22,12 +23,19 @@ void OscViewFixture::TearDown()
     view.reset();
     orux::setMessageHandler(m_previousHandler);
     orux::audio::setDefaultBackend(m_previousBackend);
+    ConfigHome::TearDown();
 }
 
-void OscViewFixture::makeView()
+std::vector<std::byte> storedBytes(const RecordStore &store)
 {
-    view = std::make_unique<COruxOscView>(nullptr, [this] { return tick; });
-    view->setRecordTarget(&recorded);
+    std::vector<std::byte> bytes(static_cast<std::size_t>(store.size()));
+    EXPECT_TRUE(store.read(0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+void OscViewFixture::makeView(std::uint64_t recordLimit)
+{
+    view = std::make_unique<COruxOscView>(nullptr, [this] { return tick; }, recordLimit);
     view->resize(1280, 800);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

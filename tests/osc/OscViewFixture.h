@@ -3,9 +3,9 @@
 // recorded and answered at once, recorded bytes collected.
 #pragma once
 
+#include "ConfigHome.h"
 #include "MessageBox.h"
 #include "osc/COruxOscView.h"
-#include "osc/OscRecordTarget.h"
 #include "platform/audio/SimBackend.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +13,23 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace osc {
 
-class ByteCollector final : public OscRecordTarget {
-public:
-    void append(const std::byte *bytes, std::size_t count) override { data.insert(data.end(), bytes, bytes + count); }
-    std::vector<std::byte> data;
-};
+// Every byte the store holds.
+std::vector<std::byte> storedBytes(const RecordStore &store);
 
-class OscViewFixture : public ::testing::Test {
+// Each test starts from an empty settings store.
+class OscViewFixture : public ConfigHome {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // Makes the view (after the test has set up the backend) and paints its frame.
-    void makeView();
+    void makeView(std::uint64_t recordLimit = std::numeric_limits<std::uint64_t>::max());
     // Runs the simulated clock by one capture buffer at tick now and lets
     // the view handle what came back.
     void runBuffer(std::uint32_t now);
@@ -39,8 +38,9 @@ protected:
 
     orux::audio::SimBackend backend;
     std::unique_ptr<COruxOscView> view;
-    ByteCollector recorded;
     QStringList messages;
+    // Answers of the next message boxes, in order; Ok once they are used up.
+    QList<orux::MessageAnswer> answers;
     std::uint32_t tick = 0;
 
 private:

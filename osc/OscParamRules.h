@@ -1,0 +1,16 @@
+// The checks the parameter dialog makes on the monitor's settings. No Qt.
+#pragma once
+
+#include "osc/COscParams.h"
+
+namespace osc {
+
+// The corrections made when the dialog is confirmed. deviceChannels: the
+// most channels of the chosen input device, or -1 when unknown.
+void correctParams(COscParams &params, int deviceChannels);
+
+// The "FMax" field's value for typed at rate sr: typed, or half the rate
+// when typed is not above 0 or above half the rate.
+double checkedFmax(double typed, int sr);
+
+} // namespace osc

@@ -1,0 +1,34 @@
+// The WAV file of a recording: the 44-byte header of the capture format and
+// the safe write of the store behind it. No Qt.
+#pragma once
+
+#include "osc/RecordStore.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace osc {
+
+struct WavFormat {
+    int nch;
+    int sr;
+    int bps;
+};
+
+inline constexpr std::size_t kWavHeaderBytes = 44;
+
+// The most data bytes a WAV header can describe (its RIFF length is 32 bits),
+// in whole frames of blockAlign bytes.
+std::uint64_t wavDataLimit(int blockAlign);
+
+// The header of a file holding dataBytes of samples in format.
+std::array<std::byte, kWavHeaderBytes> wavHeader(std::uint32_t dataBytes, const WavFormat &format);
+
+// Writes the header and every byte of store to a new file beside path,
+// flushes it to the disk and renames it over path, so that path is either
+// the whole recording or what it was before. Empty on success, else why not.
+std::string saveWav(const RecordStore &store, const std::string &path, const WavFormat &format);
+
+} // namespace osc

@@ -1,0 +1,32 @@
+// Texts of the monitor's recording, save command, settings and close question.
+#pragma once
+
+namespace osc_text {
+
+// Settings key and its text value for the save dialog's folder.
+inline constexpr const char *kSettingsKey = "Software\\Orux\\OruxOsc";
+inline constexpr const char *kInitialDirValue = "FOInitialDir";
+inline constexpr const char *kInitialDirDefault = "./";
+
+// Save dialog.
+inline constexpr const char *kSaveTitle = "Select Sound File";
+inline constexpr const char *kSaveFilter = "Wave Files (*.wav)";
+inline constexpr const char *kSaveExtension = "wav";
+
+// Asked when the monitor closes with a recording that was not saved.
+inline constexpr const char *kSaveOnClose = "Save Recorded Data on File?";
+
+// Failures of the recording; %1 the file, %2 the reason.
+inline constexpr const char *kSaveFailed = "The recording could not be saved as \"%1\": %2.\nThe recording is kept.";
+inline constexpr const char *kStoreMissing =
+    "Recording is not possible: the recording store could not be created in the temporary folder (%1).";
+inline constexpr const char *kStoreFull =
+    "The recording has reached the largest size a WAV file can hold and was stopped. Everything recorded so far "
+    "is kept; monitoring goes on.";
+inline constexpr const char *kStoreFailed =
+    "Recording was stopped: the recording store could not be written (%1). Everything recorded before is kept; "
+    "monitoring goes on.";
+inline constexpr const char *kStoreUnreadable = "the recording store could not be read";
+inline constexpr const char *kTooLong = "the recording is too long for a WAV file";
+
+} // namespace osc_text

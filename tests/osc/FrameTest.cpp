@@ -1,0 +1,136 @@
+// The monitor's frame as the user drives it: command keys and the enable
+// and mark rules, the mixer's presence, Space and the minimum size.
+#include "OscViewFixture.h"
+
+#include "osc/CSDKMainFrame.h"
+#include "resources/osc/OscIds.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace osc {
+namespace {
+
+class FrameTest : public OscViewFixture {
+protected:
+    void SetUp() override
+    {
+        OscViewFixture::SetUp();
+        m_path = std::getenv("PATH");
+        backend.setSignal(pcm16([](std::uint64_t frame, int) { return static_cast<std::int16_t>(frame % 100 * 50); }));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        ::setenv("PATH", m_path.c_str(), 1);
+        OscViewFixture::TearDown();
+    }
+    void makeFrame()
+    {
+        frame = std::make_unique<CSDKMainFrame>(std::make_unique<COruxOscDoc>());
+        frame->resize(900, 600);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::ControlModifier | Qt::AltModifier)
+    {
+        QTest::keyClick(frame->windowHandle(), static_cast<Qt::Key>(k), mods);
+    }
+    QAction *command(int id) const { return frame->command(id); }
+    COruxOscView &frameView() const { return *frame->view(); }
+    void runFrameBuffer()
+    {
+        backend.advance(static_cast<std::uint64_t>(frameView().engine().working().bufferFrames()));
+        for (int round = 0; round < 64; ++round)
+            QCoreApplication::sendPostedEvents(&frameView().engine(), 0);
+    }
+
+    std::unique_ptr<CSDKMainFrame> frame;
+
+private:
+    std::string m_path;
+};
+
+TEST_F(FrameTest, CommandRulesWhileRecordingAndAfterRewind)
+{
+    makeFrame();
+    key(Qt::Key_R);
+    ASSERT_EQ(frameView().engine().state(), CaptureState::Recording);
+    EXPECT_FALSE(command(osc_id::kStart)->isEnabled());
+    EXPECT_TRUE(command(osc_id::kRecord)->isChecked());
+    EXPECT_FALSE(command(osc_id::kRewind)->isEnabled());
+    EXPECT_FALSE(command(osc_id::kParameter)->isEnabled());
+    EXPECT_TRUE(command(osc_id::kStop)->isEnabled());
+    key(Qt::Key_B); // Rewind is disabled while recording
+    EXPECT_EQ(frameView().engine().state(), CaptureState::Recording);
+
+    key(Qt::Key_Y); // and so is Start
+    EXPECT_EQ(frameView().engine().state(), CaptureState::Recording);
+
+    key(Qt::Key_Space, Qt::NoModifier); // Space while recording switches to monitoring
+    EXPECT_EQ(frameView().engine().state(), CaptureState::Monitoring);
+    EXPECT_TRUE(command(osc_id::kStart)->isChecked());
+    EXPECT_FALSE(command(osc_id::kRecord)->isChecked());
+    key(Qt::Key_B);
+    EXPECT_EQ(frameView().engine().state(), CaptureState::Unflagged);
+    EXPECT_FALSE(command(osc_id::kStart)->isChecked());
+    const QImage before = frameView().image().copy();
+    runFrameBuffer();
+    EXPECT_NE(frameView().image(), before) << "the displays keep running";
+
+    key(Qt::Key_T);
+    EXPECT_EQ(frameView().engine().state(), CaptureState::Idle);
+    key(Qt::Key_Y);
+    EXPECT_EQ(frameView().engine().state(), CaptureState::Monitoring);
+    EXPECT_TRUE(command(osc_id::kStart)->isChecked());
+    key(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(frameView().engine().state(), CaptureState::Idle);
+    EXPECT_FALSE(command(osc_id::kStart)->isChecked());
+}
+
+TEST_F(FrameTest, MixerOnlyWithAVolumeControlOnThePath)
+{
+    const std::filesystem::path bin = userFolder().parent_path() / "bin";
+    std::filesystem::create_directories(bin);
+    ::setenv("PATH", bin.c_str(), 1);
+    makeFrame();
+    EXPECT_FALSE(command(osc_id::kMixer)->isEnabled());
+
+    frame.reset();
+    const std::filesystem::path program = bin / "pwvucontrol";
+    std::ofstream(program) << "#!/bin/sh\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    makeFrame();
+    EXPECT_TRUE(command(osc_id::kMixer)->isEnabled());
+}
+
+TEST_F(FrameTest, ClosingAsksOnceAboutAnUnsavedRecording)
+{
+    makeFrame();
+    key(Qt::Key_R);
+    runFrameBuffer();
+    ASSERT_GT(frameView().recordStore().size(), 0u);
+    answers = {orux::MessageAnswer::No};
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(messages, QStringList{"Save Recorded Data on File?"});
+    EXPECT_EQ(frameView().recordStore().size(), 0u) << "No deletes the recording";
+    frame.reset();
+    EXPECT_EQ(messages.size(), 1) << "and it is not asked again when the view goes";
+}
+
+TEST_F(FrameTest, CannotBeMadeSmallerThan480By300)
+{
+    makeFrame();
+    frame->resize(200, 100);
+    EXPECT_GE(frame->width(), 480);
+    EXPECT_GE(frame->height(), 300);
+    EXPECT_EQ(frame->minimumSize(), QSize(480, 300));
+}
+
+} // namespace
+} // namespace osc

@@ -1,0 +1,183 @@
+// Recording in the view: Save, the close question, the WAV size limit, the
+// settings store and the Parameter dialog's effect on the recording.
+#include "OscViewFixture.h"
+
+#include "CKVRegistry.h"
+#include "osc/WavChooser.h"
+#include "resources/osc/OscRecordTexts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace osc {
+namespace {
+
+using Outcome = COruxOscView::SaveOutcome;
+using orux::MessageAnswer;
+
+class RecordingTest : public OscViewFixture {
+protected:
+    void SetUp() override
+    {
+        OscViewFixture::SetUp();
+        m_previousChooser = setWavChooser([this](const QString &folder) {
+            openedIn << folder;
+            return chosen.isEmpty() ? QString() : chosen.takeFirst();
+        });
+        backend.setSignal(pcm16([](std::uint64_t frame, int c) { return static_cast<std::int16_t>(frame + c); }));
+    }
+    void TearDown() override
+    {
+        OscViewFixture::TearDown();
+        setWavChooser(m_previousChooser);
+    }
+    // Records n buffers and stops.
+    void record(int n)
+    {
+        ASSERT_TRUE(view->startRecording());
+        for (int i = 0; i < n; ++i)
+            runBuffer(tick + 100);
+        view->stop();
+    }
+    QString folder() const { return QString::fromStdString(userFolder().parent_path().string()); }
+    static QString storedInitialDir()
+    {
+        CKVRegistry key;
+        key.OpenCreate(orux::settings::Hive::CurrentUser, osc_text::kSettingsKey);
+        QString dir;
+        key.GetStringValue(dir, osc_text::kInitialDirValue);
+        return dir;
+    }
+
+    QStringList chosen;   // the paths the save dialog answers, empty: cancel
+    QStringList openedIn; // the folders it opened in
+
+private:
+    WavChooser m_previousChooser;
+};
+
+TEST_F(RecordingTest, SaveWritesTheWavEmptiesTheStoreAndRemembersTheFolder)
+{
+    makeView();
+    record(2);
+    const std::uint64_t bytes = view->recordStore().size();
+    ASSERT_EQ(bytes, 2u * view->engine().bufferBytes());
+    chosen << folder() + "/take.wav";
+    EXPECT_EQ(view->save(), Outcome::Saved);
+    EXPECT_EQ(QFile(folder() + "/take.wav").size(), static_cast<qint64>(bytes + 44));
+    EXPECT_EQ(view->recordStore().size(), 0u);
+    EXPECT_EQ(openedIn, QStringList{QString::fromUtf8(osc_text::kInitialDirDefault)});
+    EXPECT_EQ(storedInitialDir(), folder());
+    EXPECT_EQ(view->save(), Outcome::NothingToSave) << "an empty store shows no dialog";
+    EXPECT_EQ(openedIn.size(), 1);
+
+    record(1);
+    EXPECT_EQ(view->save(), Outcome::Cancelled);
+    EXPECT_EQ(openedIn.last(), folder());
+    EXPECT_EQ(storedInitialDir(), "") << "a cancel stores an empty folder";
+    EXPECT_EQ(view->recordStore().size(), view->engine().bufferBytes());
+}
+
+TEST_F(RecordingTest, AFailedSaveKeepsEveryByteAndSaysWhy)
+{
+    makeView();
+    record(2);
+    const std::vector<std::byte> before = storedBytes(view->recordStore());
+    const QString missing = folder() + "/no such folder/take.wav";
+    chosen << missing;
+    EXPECT_EQ(view->save(), Outcome::Failed);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(missing)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("No such file or directory")) << messages[0].toStdString();
+    EXPECT_EQ(storedBytes(view->recordStore()), before);
+}
+
+TEST_F(RecordingTest, YesMeansSavedOnlyNoDeletesTheRecording)
+{
+    makeView();
+    record(1);
+    // Yes, then a cancelled dialog; Yes, then a failing save and its message; Yes, then a save.
+    answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Yes};
+    chosen << "" << folder() + "/missing/x.wav" << folder() + "/kept.wav";
+    view->offerRecording();
+    const QString question = QString::fromUtf8(osc_text::kSaveOnClose);
+    EXPECT_EQ(messages.count(question), 3);
+    EXPECT_TRUE(QFile::exists(folder() + "/kept.wav"));
+    EXPECT_EQ(view->recordStore().size(), 0u);
+
+    record(1);
+    messages.clear();
+    answers = {MessageAnswer::No};
+    view.reset(); // closing: No deletes the recording without a dialog
+    EXPECT_EQ(messages, QStringList{question});
+    EXPECT_EQ(openedIn.size(), 3);
+}
+
+TEST_F(RecordingTest, TheWavLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
+{
+    makeView(16384 + 1000); // room for one buffer and 250 frames of the next
+    ASSERT_TRUE(view->startRecording());
+    runBuffer(100);
+    EXPECT_TRUE(messages.isEmpty());
+    runBuffer(200);
+    EXPECT_EQ(view->recordStore().size(), 16384u + 1000u);
+    EXPECT_EQ(view->engine().state(), CaptureState::Monitoring);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(osc_text::kStoreFull)});
+    runBuffer(300);
+    EXPECT_EQ(view->recordStore().size(), 16384u + 1000u);
+    const std::vector<std::byte> bytes = storedBytes(view->recordStore());
+    std::int16_t last = 0;
+    std::memcpy(&last, bytes.data() + bytes.size() - 2, 2);
+    EXPECT_EQ(last, static_cast<std::int16_t>(4096 + 250 - 1 + 1)) << "the recording ends on a whole frame";
+    view->stop();
+    view->rewind();
+}
+
+TEST_F(RecordingTest, SettingsAreLoadedAtCreationAndSavedAtDestruction)
+{
+    {
+        CKVRegistry key;
+        ASSERT_EQ(key.OpenCreate(orux::settings::Hive::CurrentUser, osc_text::kSettingsKey), 1);
+        key.SetDWORDValue(8000, "Sr");
+        key.SetDWORDValue(0xFFFFFFFFu, "DeviceID");
+        key.SetStringValue("ab", "Lfft"); // not 32 bits: the default stays
+    }
+    makeView();
+    EXPECT_EQ(view->params().Sr, 8000);
+    EXPECT_EQ(view->params().DeviceID, -1);
+    EXPECT_EQ(view->params().Lfft, 4096);
+    view->params().Fmax = 12000.7f;
+    view->params().Rmin = 48.9;
+    view.reset();
+    CKVRegistry key;
+    ASSERT_EQ(key.OpenCreate(orux::settings::Hive::CurrentUser, osc_text::kSettingsKey), 1);
+    std::uint32_t value = 0;
+    const std::pair<const char *, std::uint32_t> expected[] = {
+        {"DeviceID", 0xFFFFFFFFu}, {"Sr", 8000}, {"Lfft", 4096}, {"Fmax", 12000}, {"Rmin", 48}, {"FftPeakHold", 1}};
+    for (const auto &[name, number] : expected) {
+        EXPECT_EQ(key.GetDWORDValue(&value, name), 1) << name;
+        EXPECT_EQ(value, number) << name;
+    }
+}
+
+TEST_F(RecordingTest, WithoutAStoreRecordSaysSoAndCaptureStaysAsItWas)
+{
+    const std::string tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", (userFolder().parent_path() / "missing").c_str(), 1);
+    makeView();
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ASSERT_FALSE(view->recordStore().exists());
+    ASSERT_TRUE(view->startMonitoring());
+    EXPECT_FALSE(view->startRecording());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Recording is not possible")) << messages[0].toStdString();
+    EXPECT_EQ(view->engine().state(), CaptureState::Monitoring) << "nothing pretends to record";
+}
+
+} // namespace
+} // namespace osc

@@ -1,0 +1,104 @@
+// The recording store and the WAV file written from it.
+#include "osc/RecordStore.h"
+#include "osc/WavWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace osc {
+namespace {
+
+std::uint32_t at32(const std::vector<char> &file, std::size_t offset)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<unsigned char>(file[offset + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+std::vector<char> readFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::filesystem::path tempFolder()
+{
+    const char *tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+TEST(WavWriter, StoreOf264600BytesIsSavedWithBothLengthsAndSoxReadsIt)
+{
+    RecordStore store;
+    ASSERT_TRUE(store.exists());
+    std::vector<std::byte> bytes(264600);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::byte>(i * 7);
+    ASSERT_EQ(store.append(bytes.data(), bytes.size(), 4, wavDataLimit(4)), StoreAppend::Stored);
+    const std::filesystem::path path = tempFolder() / "recording.wav";
+    ASSERT_EQ(saveWav(store, path.string(), {2, 44100, 2}), "");
+
+    const std::vector<char> file = readFile(path);
+    ASSERT_EQ(file.size(), 264644u);
+    EXPECT_EQ(std::string(file.data(), 4), "RIFF");
+    EXPECT_EQ(at32(file, 4), 264636u);
+    EXPECT_EQ(at32(file, 24), 44100u);
+    EXPECT_EQ(at32(file, 28), 44100u * 4u);
+    EXPECT_EQ(at32(file, 40), 264600u);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const std::byte *>(file.data() + 44)));
+
+    const std::string soxi = "soxi -s '" + path.string() + "' > '" + (tempFolder() / "soxi.txt").string() + "'";
+    ASSERT_EQ(std::system(soxi.c_str()), 0);
+    EXPECT_EQ(readFile(tempFolder() / "soxi.txt"), (std::vector<char>{'6', '6', '1', '5', '0', '\n'}));
+    std::filesystem::remove(path);
+}
+
+TEST(WavWriter, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryBehind)
+{
+    RecordStore store;
+    const std::vector<std::byte> bytes(1000, std::byte{1});
+    ASSERT_EQ(store.append(bytes.data(), bytes.size(), 2, wavDataLimit(2)), StoreAppend::Stored);
+    const std::filesystem::path folder = tempFolder() / "readonly";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "old.wav") << "old";
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (std::ofstream(folder / "probe"))
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_NE(saveWav(store, (folder / "old.wav").string(), {1, 8000, 2}), "");
+    EXPECT_EQ(readFile(folder / "old.wav"), (std::vector<char>{'o', 'l', 'd'}));
+    EXPECT_EQ(store.size(), 1000u) << "the store keeps every byte";
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(WavWriter, LimitHoldsWholeFramesBelowFourGibibytes)
+{
+    // file length − 8 must fit 32 bits: at most 2^32 − 1 − 36 data bytes.
+    EXPECT_EQ(wavDataLimit(1), 4294967259u);
+    EXPECT_EQ(wavDataLimit(3), 4294967259u);
+    EXPECT_EQ(wavDataLimit(4), 4294967256u);
+    EXPECT_EQ(wavDataLimit(6), 4294967256u);
+
+    RecordStore store;
+    const std::vector<std::byte> bytes(100, std::byte{2});
+    EXPECT_EQ(store.append(bytes.data(), bytes.size(), 4, 120), StoreAppend::Stored);
+    EXPECT_EQ(store.append(bytes.data(), bytes.size(), 4, 120), StoreAppend::Full);
+    EXPECT_EQ(store.size(), 120u) << "the frames below the limit are kept";
+    EXPECT_EQ(store.append(bytes.data(), bytes.size(), 4, 120), StoreAppend::Full);
+    EXPECT_EQ(store.size(), 120u);
+    store.rewind();
+    EXPECT_EQ(store.size(), 0u);
+}
+
+} // namespace
+} // namespace osc
