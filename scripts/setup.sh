@@ -10,7 +10,7 @@ packages=(
   libfftw3-dev libkissfft-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox locales
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 # Further packages a script needs for itself (clang for fuzzing, espeak-ng
 # for the screenshots).
