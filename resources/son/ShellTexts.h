@@ -64,6 +64,9 @@ inline constexpr const char *kProjectBarTitle = "Project";
 inline constexpr const char *kScreenshotOption = "--screenshot";
 // Opens a waveform window over the whole of the last opened file.
 inline constexpr const char *kWaveformOption = "--waveform";
-inline constexpr const char *kUsage = "usage: OruxSon [--screenshot PICTURE] [--waveform] [SOUNDFILE...]";
+// Opens a sonagram window over the whole of the first channel of the last opened file.
+inline constexpr const char *kSonagramOption = "--sonagram";
+inline constexpr const char *kUsage =
+    "usage: OruxSon [--screenshot PICTURE] [--waveform] [--sonagram] [SOUNDFILE...]";
 
 } // namespace son_shell_text

@@ -86,7 +86,9 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     for (const QString &file : line.files)
         openDocumentFile(file);
     if (line.waveform)
-        showWholeWaveform();
+        showWholeFile(AnalysisKind::Waveform);
+    if (line.sonagram)
+        showWholeFile(AnalysisKind::Sonagram);
     if (!line.screenshot.isEmpty()) {
         const QString path = line.screenshot;
         QTimer::singleShot(kScreenshotDelayMs, m_frame.get(), [this, path] { saveScreenshot(path); });
@@ -94,7 +96,7 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     return true;
 }
 
-void COruxSonApp::showWholeWaveform()
+void COruxSonApp::showWholeFile(AnalysisKind kind)
 {
     CSfHead *head = tree().currentHead();
     if (!head)
@@ -103,7 +105,10 @@ void COruxSonApp::showWholeWaveform()
     selection.start = 0;
     selection.end = head->record().len;
     selection.channel = 0;
-    tree().insertWaveform(head);
+    if (kind == AnalysisKind::Sonagram)
+        tree().insertSonagram(head);
+    else
+        tree().insertWaveform(head);
 }
 
 void COruxSonApp::exitInstance()

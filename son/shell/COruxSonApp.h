@@ -89,11 +89,13 @@ public:
     void savePicture(QWidget &window) override;
     void copyPicture(QWidget &window) override;
     int &wavePlayToggle() override { return m_wavePlayToggle; }
+    bool appendToDataLog(std::string_view line) override;
 
 private:
     void saveScreenshot(const QString &path);
-    // A waveform window over the whole of the current file's first channel.
-    void showWholeWaveform();
+    // A window of kind (waveform or sonagram) over the whole of the current
+    // file's first channel.
+    void showWholeFile(AnalysisKind kind);
     bool headCommandsEnabled() const;
 
     AppParts m_parts;

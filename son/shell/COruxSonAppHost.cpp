@@ -11,6 +11,7 @@
 #include "CSfWav.h"
 #include "ShellIcons.h"
 #include "WindowPicture.h"
+#include "resources/son/DataLogTexts.h"
 
 bool COruxSonApp::hostAlive() const { return m_frame && m_frame->projectBar(); }
 
@@ -68,3 +69,12 @@ bool COruxSonApp::runTaskDialog(QWidget *parent, TaskRegion &region)
 void COruxSonApp::savePicture(QWidget &window) { ::savePicture(window, {}, m_parts.bitmapChooser); }
 
 void COruxSonApp::copyPicture(QWidget &window) { ::copyPicture(window); }
+
+bool COruxSonApp::appendToDataLog(std::string_view line)
+{
+    if (m_dataLog.append(line))
+        return true;
+    // A measurement the user believes kept must not vanish without a word.
+    setInfoText(QString::fromUtf8(son_shell_text::kDataLogNotWritten));
+    return false;
+}

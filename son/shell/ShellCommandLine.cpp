@@ -17,6 +17,8 @@ ShellCommandLine parseShellCommandLine(const QStringList &arguments)
                 line.screenshot = arguments[k];
         } else if (options && argument == QLatin1String(son_shell_text::kWaveformOption)) {
             line.waveform = true;
+        } else if (options && argument == QLatin1String(son_shell_text::kSonagramOption)) {
+            line.sonagram = true;
         } else if (options && argument.startsWith(u'-')) {
             line.valid = false;
         } else {

@@ -7,6 +7,8 @@
 
 #include "AnalysisTemplates.h"
 
+#include <string_view>
+
 class CSfBase;
 class CSfHead;
 class CSfPlay;
@@ -68,4 +70,7 @@ public:
     // The Space toggle that all waveform windows of the program share
     // (1: the next Space plays); 0 when the program starts.
     virtual int &wavePlayToggle() = 0;
+    // Appends a measurement line (ending in "\r\n") to the data log; false,
+    // with the reason in the information text, when nothing was written.
+    virtual bool appendToDataLog(std::string_view line) = 0;
 };

@@ -49,10 +49,7 @@ std::vector<int> tone(int frames, int period, int swell = 0)
 
 QString writeWave(const std::string &name, const std::vector<int> &samples)
 {
-    Bytes data;
-    for (int s : samples)
-        putLe16(data, uint32_t(s) & 0xffff);
-    return QString::fromStdString(writeTempFile(name, canonicalWave(1, 16, kRate, data)));
+    return QString::fromStdString(writeMono16Wave(name, samples, kRate));
 }
 
 class WaveWindow : public ShellFixture {
