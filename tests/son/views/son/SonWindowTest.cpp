@@ -4,14 +4,20 @@
 #include "SonWindowFixture.h"
 
 #include "CDataLog.h"
+#include "CCommandTable.h"
 #include "CMainFrame.h"
 #include "CSfPlay.h"
+#include "PrintFrame.h"
+#include "SonPrintPage.h"
 #include "SonagramComputation.h"
+#include "resources/son/CommandIds.h"
+#include "toolkit/TextFormat.h"
 #include "resources/son/DataLogTexts.h"
 #include "toolkit/CommaNumber.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -172,6 +178,65 @@ TEST_F(SonWindow, WWithoutALogSaysSo)
     EXPECT_EQ(logText(*app), before);
     press(Qt::Key_W);
     EXPECT_EQ(logText(*app).substr(0, 4 + before.size()), before + "SON\t");
+}
+
+// Show Info names the file, the region and the settings as computed; the
+// printed page carries the image inside its frame under the title and the
+// RMS curve in the strip below it; activation publishes the item's channel.
+TEST_F(SonWindow, InformationAndPrintedPage)
+{
+    const QString path = writeSonWave("printed.wav", sonSamples(kRate, 50));
+    ASSERT_NE(show(path, 0, kRate), nullptr);
+    click(view, 28 + 20);
+    frame().commands().run(son_id::kViewShowInfo);
+    const std::vector<std::string> texts = shownTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    const SfSpecParams &p = item().params();
+    for (const std::string &part : {"Filename: " + path.toStdString() + "\nFmt:\tWAVE\nSr:\t44100\n",
+                                    std::string("\n\nStart:\t0s\nEnd:\t1s\nLen:\t1s\nChan:\t0"),
+                                    formatC("\nLfft:\t%d\nLWdw:\t%d\nIWin:\t%d\nFl:\t%d\nRa:\t%d\ndBMax: \t%.2f", p.Lfft,
+                                            p.Lwdw, p.IWin, p.Floor, p.Range, double(p.maxLevel))})
+        EXPECT_NE(texts[0].find(part), std::string::npos) << part;
+    EXPECT_EQ(std::uint32_t(tree().currentHead()->record().task.channel), p.channel);
+
+    constexpr int kResolution = 100;
+    const QSize page(850, 1100);
+    const PrintFrame inside = printFrame(page.width(), page.height(), kResolution);
+    SonPage shown;
+    shown.fileName = "/tmp/tone.wav";
+    shown.end = kRate;
+    shown.sr = kRate;
+    shown.fmaxKhz = p.Fmax / 1000.0;
+    shown.image = &view->image();
+    shown.rms = &rms();
+    QImage picture(page, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        printSonPage(painter, page, kResolution, shown);
+    }
+    const auto inked = [&picture](int x0, int y0, int x1, int y1) {
+        for (int y = std::max(y0, 0); y < std::min(y1, picture.height()); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, picture.width()); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(inside.left, 0, inside.right, inside.top)) << "title";
+    // The loudest row of the tone (bin 882 Hz) is dark across the frame.
+    const QImage &image = view->image();
+    int darkest = 0;
+    for (int r = 0; r < image.height(); ++r)
+        if (qGray(image.pixel(image.width() / 2, r)) < qGray(image.pixel(image.width() / 2, darkest)))
+            darkest = r;
+    const int y = inside.top + int((darkest + 0.5) * (inside.bottom - inside.top) / image.height());
+    EXPECT_LT(qGray(picture.pixel((inside.left + inside.right) / 2, y)), 128) << "image";
+    const int stripBottom = inside.bottom + kResolution / 2;
+    int curveColumns = 0;
+    for (int x = inside.left + 2; x < inside.right - 2; ++x)
+        curveColumns += inked(x, inside.bottom + 3, x + 1, stripBottom);
+    EXPECT_GT(curveColumns, (inside.right - inside.left) / 2) << "RMS curve in the strip";
+    EXPECT_FALSE(inked(0, stripBottom + kResolution, page.width(), page.height())) << "far below it";
 }
 
 } // namespace
