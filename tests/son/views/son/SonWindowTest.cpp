@@ -2,6 +2,7 @@
 // computation's, stretched into the plot; playback keys on the simulated
 // device; the SON log line and what W says when nothing can be written.
 #include "SonWindowFixture.h"
+#include "../InkedPicture.h"
 
 #include "CDataLog.h"
 #include "CCommandTable.h"
@@ -215,13 +216,7 @@ TEST_F(SonWindow, InformationAndPrintedPage)
         QPainter painter(&picture);
         printSonPage(painter, page, kResolution, shown);
     }
-    const auto inked = [&picture](int x0, int y0, int x1, int y1) {
-        for (int y = std::max(y0, 0); y < std::min(y1, picture.height()); ++y)
-            for (int x = std::max(x0, 0); x < std::min(x1, picture.width()); ++x)
-                if (qGray(picture.pixel(x, y)) < 128)
-                    return true;
-        return false;
-    };
+    const auto inked = [&picture](int x0, int y0, int x1, int y1) { return ::inked(picture, x0, y0, x1, y1); };
     EXPECT_TRUE(inked(inside.left, 0, inside.right, inside.top)) << "title";
     // The loudest row of the tone (bin 882 Hz) is dark across the frame.
     const QImage &image = view->image();
