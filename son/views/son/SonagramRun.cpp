@@ -14,9 +14,12 @@ SfSonagram runSonagram(const SfAnalysisSource &source, const SfAnalysisRegion &r
                        int width, const std::function<void(const std::string &)> &report)
 {
     SfAnalysisProgress progress;
-    std::future<SfSonagram> result = std::async(std::launch::async, [&] {
-        return sfComputeSonagram(source, region, params, width, &progress);
-    });
+    // The worker reads its own copy: repaints while it runs store the
+    // cursor into the item's record the caller passed.
+    std::future<SfSonagram> result =
+        std::async(std::launch::async, [&source, region, params, width, &progress] {
+            return sfComputeSonagram(source, region, params, width, &progress);
+        });
     std::int64_t shown = -1;
     const auto poll = std::chrono::milliseconds(kProgressPollMs);
     do {
