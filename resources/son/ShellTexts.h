@@ -86,9 +86,11 @@ inline constexpr const char *kProjectBarTitle = "Project";
 inline constexpr const char *kScreenshotOption = "--screenshot";
 // Opens a waveform window over the whole of the last opened file.
 inline constexpr const char *kWaveformOption = "--waveform";
-// "--spectrum FILE": opens FILE and a spectrum window over the whole of its first channel.
+// Open a sonagram or spectrum window over the whole of the first channel of
+// the last opened file.
+inline constexpr const char *kSonagramOption = "--sonagram";
 inline constexpr const char *kSpectrumOption = "--spectrum";
 inline constexpr const char *kUsage =
-    "usage: OruxSon [--screenshot PICTURE] [--waveform] [--spectrum SOUNDFILE] [SOUNDFILE...]";
+    "usage: OruxSon [--screenshot PICTURE] [--waveform] [--sonagram] [--spectrum] [SOUNDFILE...]";
 
 } // namespace son_shell_text

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -94,11 +95,14 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     for (const QString &file : line.files)
         openDocumentFile(file);
     if (line.waveform)
-        showWhole(AnalysisKind::Waveform);
-    if (!line.spectrum.isEmpty()) {
-        openDocumentFile(line.spectrum);
-        showWhole(AnalysisKind::Spectrum);
-    }
+        showWholeFile(AnalysisKind::Waveform);
+    if (line.sonagram)
+        showWholeFile(AnalysisKind::Sonagram);
+    if (line.spectrum)
+        showWholeFile(AnalysisKind::Spectrum);
+    // Several windows asked for at once are all to be seen side by side.
+    if (int(line.waveform) + int(line.sonagram) + int(line.spectrum) > 1)
+        m_frame->mdiArea().tileSubWindows();
     if (!line.screenshot.isEmpty()) {
         const QString path = line.screenshot;
         QTimer::singleShot(kScreenshotDelayMs, m_frame.get(), [this, path] { saveScreenshot(path); });
@@ -106,7 +110,7 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     return true;
 }
 
-void COruxSonApp::showWhole(AnalysisKind kind)
+void COruxSonApp::showWholeFile(AnalysisKind kind)
 {
     CSfHead *head = tree().currentHead();
     if (!head)
@@ -115,7 +119,9 @@ void COruxSonApp::showWhole(AnalysisKind kind)
     selection.start = 0;
     selection.end = head->record().len;
     selection.channel = 0;
-    if (kind == AnalysisKind::Spectrum)
+    if (kind == AnalysisKind::Sonagram)
+        tree().insertSonagram(head);
+    else if (kind == AnalysisKind::Spectrum)
         tree().insertSpectrum(head);
     else
         tree().insertWaveform(head);

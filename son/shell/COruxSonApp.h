@@ -103,9 +103,8 @@ private:
     // "P&rint Setup...": printer choice and page setup in Qt's print dialog.
     void runPrintSetup();
     void saveScreenshot(const QString &path);
-    // A waveform (or spectrum) window over the whole of the current file's
-    // first channel.
-    void showWhole(AnalysisKind kind);
+    // A window of kind over the whole of the current file's first channel.
+    void showWholeFile(AnalysisKind kind);
     bool headCommandsEnabled() const;
 
     AppParts m_parts;

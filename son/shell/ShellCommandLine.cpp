@@ -16,12 +16,11 @@ ShellCommandLine parseShellCommandLine(const QStringList &arguments)
             else
                 line.screenshot = arguments[k];
         } else if (options && argument == QLatin1String(son_shell_text::kSpectrumOption)) {
-            if (++k == arguments.size() || arguments[k].isEmpty())
-                line.valid = false;
-            else
-                line.spectrum = arguments[k];
+            line.spectrum = true;
         } else if (options && argument == QLatin1String(son_shell_text::kWaveformOption)) {
             line.waveform = true;
+        } else if (options && argument == QLatin1String(son_shell_text::kSonagramOption)) {
+            line.sonagram = true;
         } else if (options && argument.startsWith(u'-')) {
             line.valid = false;
         } else {

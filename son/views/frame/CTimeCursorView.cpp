@@ -1,5 +1,8 @@
 #include "CTimeCursorView.h"
 
+#include "CSfHead.h"
+#include "CSfPlay.h"
+#include "HeadWindowPort.h"
 #include "PlayPositionEvent.h"
 #include "SfSpan.h"
 #include "TaskRegion.h"
@@ -7,6 +10,7 @@
 #include "resources/son/CommandIds.h"
 #include "toolkit/PlotMarkers.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,6 +57,36 @@ void CTimeCursorView::finishAction()
 {
     settleAfterAction(m_cursor, m_edges, timeAxis());
     publish();
+}
+
+void CTimeCursorView::finishKey(const TimeKeyResult &result)
+{
+    if (result.consumed)
+        storeCursor(m_cursor);
+    else
+        finishAction();
+    CSfPlay *player = host().soundPlayer();
+    if (!player)
+        return;
+    if (result.stop)
+        player->stop();
+    const CSfHead *head = soundFile();
+    if (!result.play || !head)
+        return;
+    const TimePlayRequest &request = *result.play;
+    HeadWindowPort *headPort = host().headPort();
+    QObject *headWindow = request.toHead && headPort ? headPort->headWindow() : nullptr;
+    player->play(head->record(), request.first, request.last, headWindow, request.positions ? this : nullptr,
+                 request.loop);
+}
+
+bool CTimeCursorView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && hasRegion() && ownsKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return CBaseScrollView::event(event);
 }
 
 void CTimeCursorView::syncFromFrames()

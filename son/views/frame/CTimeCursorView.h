@@ -7,6 +7,9 @@
 
 #include "CBaseScrollView.h"
 #include "TimeCursor.h"
+#include "TimeKeyResult.h"
+
+class CSfHead;
 
 struct SfSpan;
 
@@ -38,6 +41,11 @@ protected:
     // release; the waveform does neither.
     virtual bool takesFocusOnPress() const { return false; }
     virtual bool releaseMovesEdge() const { return false; }
+    // The item's sound file; null when there is none.
+    virtual CSfHead *soundFile() const = 0;
+    // True for the keys the view answers itself: they come before the
+    // accelerators (F6 would move between panes).
+    virtual bool ownsKey(const QKeyEvent &) const { return false; }
 
     // True when the view has an item with a region to measure on.
     bool hasRegion() const;
@@ -52,6 +60,11 @@ protected:
     void finishAction();
     // Stores the state and shows the status without settling it.
     void publish();
+    // Ends a key: stores the state when the key was consumed, else ends the
+    // action; then stops or starts playback as asked.
+    void finishKey(const TimeKeyResult &result);
+
+    bool event(QEvent *event) override;
 
     void onPlayPosition(const PlayPosition &position) override;
     void paintEvent(QPaintEvent *event) override;

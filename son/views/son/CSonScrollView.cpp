@@ -1,13 +1,29 @@
 #include "CSonScrollView.h"
 
+#include "CSfHead.h"
+#include "CSfSon.h"
 #include "CSonDoc.h"
 #include "HeadSelection.h"
-#include "resources/son/ViewLayout.h"
+#include "LevelWindow.h"
+#include "MessageBox.h"
+#include "SonPrintPage.h"
+#include "SonTexts.h"
+#include "SonagramRun.h"
+#include "ViewHost.h"
+#include "resources/son/SonTexts.h"
+#include "toolkit/PlotMarkers.h"
+#include "toolkit/ScreenAxes.h"
 
-CSonScrollView::CSonScrollView(ViewHost &host, orux::Document &document)
-    : PlainPane(host, document, son_view::kTimeContextMenu)
-{
-}
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
+
+#include <cstring>
+
+using namespace son_sonagram;
+
+CSonScrollView::CSonScrollView(ViewHost &host, orux::Document &document) : CTimeCursorView(host, document) {}
 
 CSfSon *CSonScrollView::sonagram() const
 {
@@ -15,8 +31,179 @@ CSfSon *CSonScrollView::sonagram() const
     return doc ? doc->sonagram() : nullptr;
 }
 
+CSfBase *CSonScrollView::GetItem() const { return sonagram(); }
+
+CSfHead *CSonScrollView::soundFile() const
+{
+    CSfSon *item = sonagram();
+    return item ? item->GetHead() : nullptr;
+}
+
 void CSonScrollView::UpdateHeadSelection()
 {
     if (CSfSon *item = sonagram())
-        publishHeadSelection(*item, std::int32_t(item->span().channel));
+        publishHeadSelection(*item, std::int32_t(item->params().channel));
+}
+
+const SfSpan *CSonScrollView::taskSpan() const
+{
+    CSfSon *item = sonagram();
+    return item && item->GetHead() ? &item->span() : nullptr;
+}
+
+double CSonScrollView::sampleRate() const
+{
+    const CSfHead *head = soundFile();
+    return head ? head->record().sr : 0.0;
+}
+
+SonRegion sonRegionOf(CSfSon &item)
+{
+    SonRegion shown;
+    const CSfHead *head = item.GetHead();
+    if (!head)
+        return shown;
+    const SfSpan &span = item.span();
+    shown.fileName = head->record().name;
+    shown.start = span.start;
+    shown.end = span.end;
+    shown.channel = int(span.channel);
+    shown.sr = head->record().sr;
+    return shown;
+}
+
+SonRegion CSonScrollView::region() const
+{
+    CSfSon *item = sonagram();
+    return item ? sonRegionOf(*item) : SonRegion{};
+}
+
+void CSonScrollView::onInitialUpdate()
+{
+    CSfSon *item = sonagram();
+    CSfHead *head = soundFile();
+    if (!item || !head)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    compute(*item, *head);
+    item->params().curBin = 0;
+    resetCursor(head->record().task.channel);
+}
+
+void CSonScrollView::compute(CSfSon &item, const CSfHead &head)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int width = std::max(screen ? screen->size().width() / 2 : 0, 1);
+    const SfSpan &span = item.span();
+    const SfAnalysisRegion analysed{span.start, span.end, int(span.channel)};
+    SfSonagram result = runSonagram(sfAnalysisSource(head.record()), analysed, item.params(), width,
+                                    [this](const std::string &text) { showStatus(QString::fromStdString(text)); });
+    if (result.status != SfAnalysisStatus::Done)
+        return;
+    item.params() = result.params;
+    m_image = QImage(result.width, result.height, QImage::Format_Grayscale8);
+    for (int r = 0; r < result.height; ++r) {
+        const std::uint8_t *indices = result.indices.get() + std::size_t(r) * std::size_t(result.width);
+        uchar *row = m_image.scanLine(r);
+        for (int c = 0; c < result.width; ++c)
+            row[c] = uchar(255 - indices[c]);
+    }
+    SfRmsRecord &rms = item.rms();
+    const SfLevelWindow range = sfCurveRange(result.rms.get(), result.width);
+    rms.values = std::move(result.rms);
+    rms.count = result.width;
+    rms.minimum = float(range.low);
+    rms.maximum = float(range.high);
+}
+
+void CSonScrollView::storeCursor(const TimeCursor &cursor)
+{
+    CSfSon *item = sonagram();
+    if (!item)
+        return;
+    SfSpecParams &p = item->params();
+    p.startFrame = cursor.blockSt;
+    p.endFrame = cursor.blockEn;
+    p.channel = std::uint32_t(cursor.chan);
+    p.curX = cursor.curX;
+    p.CurPos = cursor.curPos;
+    p.selFlags = cursor.flags;
+}
+
+QString CSonScrollView::statusText() const
+{
+    if (!taskSpan())
+        return {};
+    const BlockEdges edges = blockEdges();
+    return QString::fromStdString(
+        sonStatusText(region(), timeAxis().plotWidth(), cursor().curX, edges.left, edges.right));
+}
+
+void CSonScrollView::drawContent(QPainter &painter, const QRect &plot)
+{
+    const CSfSon *item = sonagram();
+    const SfSpan *span = taskSpan();
+    if (!item || !span)
+        return;
+    sfPlotBackground(rect(), painter, plot);
+    if (!m_image.isNull())
+        painter.drawImage(plot, m_image);
+    painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    painter.drawRect(plot.adjusted(0, 0, -1, -1));
+    const double sr = sampleRate();
+    sfAxisH(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), span->start / sr,
+            span->end / sr, kTimeUnit, false, false);
+    const SfSpecParams &p = item->params();
+    sfAxisV(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), p.Fmin / kHzPerKhz,
+            p.Fmax / kHzPerKhz, kFrequencyFormat, false);
+}
+
+void CSonScrollView::ShowInfo()
+{
+    const CSfSon *item = sonagram();
+    const CSfHead *head = soundFile();
+    if (!item || !head)
+        return;
+    const SfRecord &record = head->record();
+    const SfSpecParams &p = item->params();
+    SonInfo info;
+    info.region = region();
+    info.format = record.fmt;
+    info.sampleRate = record.sr;
+    info.channels = record.nch;
+    info.bytesPerSample = record.bps;
+    info.fileFrames = std::uint32_t(std::max(record.len, 0));
+    info.lfft = p.Lfft;
+    info.lwdw = p.Lwdw;
+    info.iwin = p.IWin;
+    info.floor = p.Floor;
+    info.range = p.Range;
+    info.maxLevel = p.maxLevel;
+    info.fmin = p.Fmin;
+    info.fmax = p.Fmax;
+    orux::messageBox(QString::fromStdString(sonInfoText(info)), orux::MessageIcon::Information);
+}
+
+void CSonScrollView::printPage(QPainter &painter, QSize page, int resolution)
+{
+    const CSfSon *item = sonagram();
+    const CSfHead *head = soundFile();
+    const SfSpan *span = taskSpan();
+    if (!item || !head || !span)
+        return;
+    const SfSpecParams &p = item->params();
+    SonPage shown;
+    shown.fileName = head->record().name;
+    shown.channel = int(span->channel);
+    shown.start = span->start;
+    shown.end = span->end;
+    shown.sr = sampleRate();
+    shown.lfft = p.Lfft;
+    shown.range = p.Range;
+    shown.fminKhz = p.Fmin / kHzPerKhz;
+    shown.fmaxKhz = p.Fmax / kHzPerKhz;
+    shown.image = &m_image;
+    shown.rms = &item->rms();
+    printSonPage(painter, page, resolution, shown);
 }

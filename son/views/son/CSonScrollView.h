@@ -1,19 +1,66 @@
-// The sonagram pane of a sonagram window. Until the sonagram is drawn it
-// shows its plot background only, publishes its region to the head when it
-// becomes active and offers the shared commands. UI thread only.
+// The sonagram pane of a sonagram window: the grey-level image of the
+// item's region, computed once when the window opens, stretched under the
+// time cursor and block, with a time axis and a frequency axis in kHz,
+// playback keys, the SON data-log line, an information box and a printed
+// page. The cursor state lives in the item's parameter copy; the RMS curve
+// it computes goes to the item for the pane below. UI thread only.
 #pragma once
 
-#include "PlainPane.h"
+#include "CTimeCursorView.h"
+#include "SonKeys.h"
 
+#include <QImage>
+
+class CSfHead;
 class CSfSon;
+struct SonRegion;
 
-class CSonScrollView : public PlainPane {
+// The region and file of item as its texts name them; empty without a
+// sound file.
+SonRegion sonRegionOf(CSfSon &item);
+
+class CSonScrollView : public CTimeCursorView {
 public:
     CSonScrollView(ViewHost &host, orux::Document &document);
 
+    // The document's sonagram item; null when there is none.
     CSfSon *sonagram() const;
+    CSfBase *GetItem() const override;
+    // Publishes the region and the parameter copy's channel to the head.
     void UpdateHeadSelection() override;
+    void ShowInfo() override;
+
+    // Computes the sonagram and sets the cursor start state.
+    void onInitialUpdate() override;
+
+    // The image as computed: one pixel per column and bin, grey 255 - index.
+    const QImage &image() const { return m_image; }
+    // The Space toggle (1: the next Space plays).
+    int playToggle() const { return m_playToggle; }
 
 protected:
+    const SfSpan *taskSpan() const override;
+    double sampleRate() const override;
+    void storeCursor(const TimeCursor &cursor) override;
+    QString statusText() const override;
+    void drawContent(QPainter &painter, const QRect &plot) override;
+    bool takesFocusOnPress() const override { return true; }
+    bool releaseMovesEdge() const override { return true; }
     bool printsPage() const override { return true; }
+    void printPage(QPainter &painter, QSize page, int resolution) override;
+
+    CSfHead *soundFile() const override;
+    bool ownsKey(const QKeyEvent &event) const override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    SonRegion region() const;
+    void compute(CSfSon &item, const CSfHead &head);
+    // The state and context a key works on (CSonScrollViewKeys.cpp).
+    SonKeyContext keyContext(const QKeyEvent &event) const;
+    // Appends the SON line for the cursor as it stands.
+    void writeLogLine();
+
+    QImage m_image;
+    int m_playToggle = 1;
 };

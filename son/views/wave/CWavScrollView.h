@@ -42,16 +42,15 @@ protected:
     bool printsPage() const override { return true; }
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
-    bool event(QEvent *event) override;
+    CSfHead *soundFile() const override;
+    bool ownsKey(const QKeyEvent &event) const override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    CSfHead *soundFile() const;
     // Reads the display data of the region into the item.
     void makeDisplay(CSfWav &item, const CSfHead &head);
     // The state and context a key works on (CWavScrollViewKeys.cpp).
     WaveKeyContext keyContext(const QKeyEvent &event) const;
-    void carryOut(const WaveKeyResult &result);
 
     int m_index = 0;
 };

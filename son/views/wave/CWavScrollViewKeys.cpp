@@ -4,7 +4,6 @@
 #include "CSfPlay.h"
 #include "CSfWav.h"
 #include "CWavScrollView.h"
-#include "HeadWindowPort.h"
 #include "ViewHost.h"
 
 #include <QKeyEvent>
@@ -52,16 +51,7 @@ WaveKeyContext CWavScrollView::keyContext(const QKeyEvent &event) const
     return context;
 }
 
-bool CWavScrollView::event(QEvent *event)
-{
-    // The view's keys come before the accelerators (F6 moves between panes).
-    if (event->type() == QEvent::ShortcutOverride && hasRegion() &&
-        waveKeyOf(*static_cast<QKeyEvent *>(event)) != WaveKey::Other) {
-        event->accept();
-        return true;
-    }
-    return CTimeCursorView::event(event);
-}
+bool CWavScrollView::ownsKey(const QKeyEvent &event) const { return waveKeyOf(event) != WaveKey::Other; }
 
 void CWavScrollView::keyPressEvent(QKeyEvent *event)
 {
@@ -75,28 +65,7 @@ void CWavScrollView::keyPressEvent(QKeyEvent *event)
     cursorState() = state.cursor;
     edges() = state.edges;
     m_index = state.index;
-    if (result.consumed)
-        storeCursor(cursor());
-    else
-        finishAction();
-    carryOut(result);
+    finishKey(result);
     if (key == WaveKey::Other)
         CTimeCursorView::keyPressEvent(event);
-}
-
-void CWavScrollView::carryOut(const WaveKeyResult &result)
-{
-    CSfPlay *player = host().soundPlayer();
-    if (!player)
-        return;
-    if (result.stop)
-        player->stop();
-    const CSfHead *head = soundFile();
-    if (!result.play || !head)
-        return;
-    const WavePlayRequest &request = *result.play;
-    HeadWindowPort *headPort = host().headPort();
-    QObject *headWindow = request.toHead && headPort ? headPort->headWindow() : nullptr;
-    player->play(head->record(), request.first, request.last, headWindow, request.positions ? this : nullptr,
-                request.loop);
 }

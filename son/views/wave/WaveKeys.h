@@ -4,10 +4,10 @@
 #pragma once
 
 #include "TimeCursor.h"
+#include "TimeKeyResult.h"
 #include "WavePoints.h"
 
 #include <cstdint>
-#include <optional>
 
 // The keys the waveform view answers; Other for every other key.
 enum class WaveKey {
@@ -32,25 +32,8 @@ struct WaveCursor {
     int index = 0;
 };
 
-// Frames first up to last to play, looping or not; toHead: the head window
-// receives play positions too; positions: this view receives them.
-struct WavePlayRequest {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    bool loop = false;
-    bool toHead = false;
-    bool positions = true;
-
-    bool operator==(const WavePlayRequest &) const = default;
-};
-
-// What the view does after a key: when not consumed it settles the state,
-// stores it and shows the status text.
-struct WaveKeyResult {
-    bool consumed = false;
-    bool stop = false; // stop the player (before playing, when both are set)
-    std::optional<WavePlayRequest> play;
-};
+using WavePlayRequest = TimePlayRequest;
+using WaveKeyResult = TimeKeyResult;
 
 // The keys held, the display data (values: count() floats of points,
 // caller-owned, may be null without values), the region's time axis and

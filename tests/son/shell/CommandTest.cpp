@@ -155,7 +155,8 @@ TEST_F(ShellCommands, HeadTaskFillsAndReadsTheRegion)
 }
 
 // F6 and Shift+F6 move between the panes of a split window, whose top pane
-// takes four fifths of the height.
+// takes four fifths of the height; the sonagram pane keeps F6 for itself
+// (it plays its block).
 TEST_F(ShellCommands, F6MovesBetweenPanes)
 {
     ASSERT_TRUE(start());
@@ -167,9 +168,13 @@ TEST_F(ShellCommands, F6MovesBetweenPanes)
     ASSERT_EQ(panes.size(), 2);
     EXPECT_EQ(window->activeView(), panes[0]);
     EXPECT_NEAR(double(panes[0]->height()) / (panes[0]->height() + panes[1]->height()), 0.8, 0.05);
-    panes[0]->setFocus();
+    QTest::mouseClick(panes[1], Qt::LeftButton, {}, panes[1]->rect().center());
+    ASSERT_EQ(window->activeView(), panes[1]);
     press(Qt::Key_F6);
-    EXPECT_EQ(window->activeView(), panes[1]);
+    EXPECT_EQ(window->activeView(), panes[0]);
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->activeView(), panes[0]);
+    QTest::mouseClick(panes[1], Qt::LeftButton, {}, panes[1]->rect().center());
     press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(window->activeView(), panes[0]);
 }

@@ -149,17 +149,28 @@ TEST_F(ShellStartup, OpensTheSoundFileNamedOnTheCommandLine)
     EXPECT_NE(tree().currentHead(), nullptr);
 }
 
-// "--waveform" shows the whole file's first channel in a waveform window.
-TEST_F(ShellStartup, WaveformOptionShowsTheWholeFile)
+// "--waveform" and "--sonagram" show the whole file's first channel in a
+// waveform and a sonagram window; together they open both.
+TEST_F(ShellStartup, WindowOptionsShowTheWholeFile)
 {
-    const QString path = makeWave("whole.wav", 4410, 2);
-    ASSERT_TRUE(start({"--waveform", path}));
-    ASSERT_EQ(windowCount(), 1);
-    const SfTask &selection = tree().currentHead()->record().task;
-    EXPECT_EQ(selection.start, 0);
-    EXPECT_EQ(selection.end, 4410);
-    EXPECT_EQ(selection.channel, 0);
-    EXPECT_EQ(tree().topLevelItem(0)->childCount(), 1);
+    const struct {
+        QStringList options;
+        int windows;
+    } cases[] = {{{"--waveform"}, 1}, {{"--sonagram"}, 1}, {{"--waveform", "--sonagram"}, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const QString path = makeWave("whole.wav", 4410, 2);
+        ASSERT_TRUE(start(QStringList(c.options) << path));
+        ASSERT_EQ(windowCount(), c.windows);
+        const SfTask &selection = tree().currentHead()->record().task;
+        EXPECT_EQ(selection.start, 0);
+        EXPECT_EQ(selection.end, 4410);
+        EXPECT_EQ(selection.channel, 0);
+        EXPECT_EQ(tree().topLevelItem(0)->childCount(), c.windows);
+        EXPECT_EQ(tree().topLevelItem(0)->child(c.windows - 1)->text(0).startsWith("SON"),
+                  c.options.contains("--sonagram"));
+        stop();
+    }
 }
 
 TEST_F(ShellStartup, StartsWithAnEmptyTreeWhenTheFileCannotBeOpened)

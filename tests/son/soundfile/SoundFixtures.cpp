@@ -172,3 +172,11 @@ Bytes le16Samples(std::initializer_list<int> samples)
         putLe16(b, static_cast<uint16_t>(s));
     return b;
 }
+
+std::string writeMono16Wave(const std::string &name, const std::vector<int> &samples, uint32_t rate)
+{
+    Bytes data;
+    for (int s : samples)
+        putLe16(data, static_cast<uint16_t>(s));
+    return writeTempFile(name, canonicalWave(1, 16, rate, data));
+}

@@ -58,3 +58,5 @@ Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBe
 Bytes randomBytes(size_t count, uint32_t seed);
 // 16-bit little-endian words.
 Bytes le16Samples(std::initializer_list<int> samples);
+// A canonical 16-bit mono WAVE file of samples at rate in TMPDIR; its path.
+std::string writeMono16Wave(const std::string &name, const std::vector<int> &samples, uint32_t rate);

@@ -342,10 +342,11 @@ TEST_F(FftWindow, BandGivesAChildOnTheParentsBuffers)
 }
 
 // "--spectrum FILE" opens the file with a spectrum over all of its first
-// channel; the option without a file is refused.
+// channel; without a file there is nothing to show.
 TEST_F(FftWindow, SpectrumOptionShowsTheWholeFile)
 {
-    EXPECT_FALSE(start({"--spectrum"}));
+    ASSERT_TRUE(start({"--spectrum"}));
+    EXPECT_EQ(windowCount(), 0);
     stop();
     const QString path = writeWave("whole.wav", sine(kRate, 440));
     ASSERT_TRUE(start({"--spectrum", path}));

@@ -192,7 +192,7 @@ TEST_F(TimeView, PublishedRegionRedrawsTheHeadBand)
     ASSERT_TRUE(start());
     const QList<orux::View *> panes = openSonagram(4410, 22050);
     ASSERT_EQ(panes.size(), 2);
-    press(Qt::Key_F6);
+    QTest::mouseClick(panes[1], Qt::LeftButton, {}, panes[1]->rect().center());
     ASSERT_EQ(activeFrame()->activeView(), panes[1]);
     ASSERT_EQ(openSonagram(30000, 40000).size(), 2);
     QTest::mouseClick(panes[1], Qt::LeftButton, {}, panes[1]->rect().center());

@@ -9,6 +9,7 @@
 #include "CSfWav.h"
 #include "CWavScrollView.h"
 #include "ChildFrame.h"
+#include "../InkedPicture.h"
 #include "PrintFrame.h"
 #include "ShellFixture.h"
 #include "SoundFixtures.h"
@@ -49,10 +50,7 @@ std::vector<int> tone(int frames, int period, int swell = 0)
 
 QString writeWave(const std::string &name, const std::vector<int> &samples)
 {
-    Bytes data;
-    for (int s : samples)
-        putLe16(data, uint32_t(s) & 0xffff);
-    return QString::fromStdString(writeTempFile(name, canonicalWave(1, 16, kRate, data)));
+    return QString::fromStdString(writeMono16Wave(name, samples, kRate));
 }
 
 class WaveWindow : public ShellFixture {
@@ -282,13 +280,7 @@ TEST(WavePrintedPage, TitleAxesAndTraceInsideThePage)
         QPainter painter(&picture);
         printWavePage(painter, page, kResolution, shown);
     }
-    const auto inked = [&picture](int x0, int y0, int x1, int y1) {
-        for (int y = std::max(y0, 0); y < std::min(y1, picture.height()); ++y)
-            for (int x = std::max(x0, 0); x < std::min(x1, picture.width()); ++x)
-                if (qGray(picture.pixel(x, y)) < 128)
-                    return true;
-        return false;
-    };
+    const auto inked = [&picture](int x0, int y0, int x1, int y1) { return ::inked(picture, x0, y0, x1, y1); };
     EXPECT_TRUE(inked(inside.left, 0, inside.right, inside.top)) << "title";
     EXPECT_TRUE(inked(0, inside.top, inside.left, inside.bottom)) << "amplitude labels";
     EXPECT_TRUE(inked(inside.left, inside.bottom, inside.right, inside.bottom + kResolution / 2)) << "time labels";
