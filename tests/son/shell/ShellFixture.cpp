@@ -90,6 +90,20 @@ CSfHead *ShellFixture::openWithRegion(const std::string &name, int start, int en
     return head;
 }
 
+bool ShellFixture::insertOver(const QString &path, int first, int end, AnalysisKind kind)
+{
+    CSfHead *head = openFile(path);
+    if (!head)
+        return false;
+    selectRegion(*head, first, end);
+    switch (kind) {
+    case AnalysisKind::Sonagram: return tree().insertSonagram(head) == 1;
+    case AnalysisKind::Spectrum: return tree().insertSpectrum(head) == 1;
+    case AnalysisKind::Waveform: break;
+    }
+    return tree().insertWaveform(head) == 1;
+}
+
 void ShellFixture::answerTasksWithTheWholeRegion()
 {
     hooks.task = [](QWidget *, TaskRegion &region) {

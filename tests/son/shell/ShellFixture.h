@@ -46,6 +46,10 @@ protected:
     static void selectRegion(CSfHead &head, int start, int end, int channel = 0);
     // Opens a new one-second file and selects start ... end of it.
     CSfHead *openWithRegion(const std::string &name, int start, int end);
+    // Opens path, selects first … end of its channel 0 and inserts an
+    // analysis of kind below the file, as the head's insert commands do;
+    // false when a step fails. The program must be running.
+    bool insertOver(const QString &path, int first, int end, AnalysisKind kind);
 
     // Makes the task dialog answer with the whole region it is shown, so that
     // "&Task" in a time view selects everything; before start().

@@ -93,13 +93,7 @@ protected:
     // spectrum unless told not to.
     CFftScrollView *show(const QString &path, int first, int end, bool wait = true)
     {
-        if (!app && !launch())
-            return nullptr;
-        CSfHead *head = openFile(path);
-        if (!head)
-            return nullptr;
-        selectRegion(*head, first, end);
-        if (tree().insertSpectrum(head) != 1)
+        if ((!app && !launch()) || !insertOver(path, first, end, AnalysisKind::Spectrum))
             return nullptr;
         const QList<orux::View *> views = activeFrame()->document()->views();
         if (views.size() != 2)

@@ -49,13 +49,7 @@ protected:
     // whose upper plot is plotWidth pixels wide (0: as it opens).
     CSonScrollView *show(const QString &path, int first, int end, int plotWidth = 0)
     {
-        if (!app && !start())
-            return nullptr;
-        CSfHead *head = openFile(path);
-        if (!head)
-            return nullptr;
-        selectRegion(*head, first, end);
-        if (tree().insertSonagram(head) != 1)
+        if ((!app && !start()) || !insertOver(path, first, end, AnalysisKind::Sonagram))
             return nullptr;
         view = paneOf<CSonScrollView>();
         pane = paneOf<CSonScrollView2>();

@@ -59,13 +59,7 @@ protected:
     // whose plot is plotWidth pixels wide (0: as it opens).
     CWavScrollView *show(const QString &path, int first, int end, int plotWidth = 0)
     {
-        if (!app && !start())
-            return nullptr;
-        CSfHead *head = openFile(path);
-        if (!head)
-            return nullptr;
-        selectRegion(*head, first, end);
-        if (tree().insertWaveform(head) != 1)
+        if ((!app && !start()) || !insertOver(path, first, end, AnalysisKind::Waveform))
             return nullptr;
         view = dynamic_cast<CWavScrollView *>(activeFrame()->activeView());
         if (!view || !QTest::qWaitForWindowExposed(view))
