@@ -8,7 +8,7 @@
 
 #include "FormatDetection.h"
 #include "SonagramComputation.h"
-#include "SpectrumComputation.h"
+#include "SfSpectrumComputation.h"
 
 #include <benchmark/benchmark.h>
 

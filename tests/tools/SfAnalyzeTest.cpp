@@ -5,7 +5,7 @@
 #include "Profile.h"
 #include "SonagramComputation.h"
 #include "SoundFixtures.h"
-#include "SpectrumComputation.h"
+#include "SfSpectrumComputation.h"
 #include "TestSound.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SonagramComputation.h"
-#include "SpectrumComputation.h"
+#include "SfSpectrumComputation.h"
 
 #include <cstdio>
 #include <string>

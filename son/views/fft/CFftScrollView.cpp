@@ -7,7 +7,7 @@
 #include "FftStatusText.h"
 #include "HeadSelection.h"
 #include "HeadWindowPort.h"
-#include "SpectrumJob.h"
+#include "FftComputeJob.h"
 #include "ViewHost.h"
 #include "Profile.h"
 #include "resources/son/AnalysisTexts.h"
@@ -166,7 +166,7 @@ void CFftScrollView::startComputation(CSfFft &item, const CSfHead &head)
     request.db = (item.display().YScale & kSfAxisLog) != 0;
     request.cepSmooth = item.display().Method == kSfMethodCepSmooth;
     request.waveformPoints = screenPoints();
-    m_job = std::make_unique<SpectrumJob>(sfAnalysisSource(head.record()), request);
+    m_job = std::make_unique<FftComputeJob>(sfAnalysisSource(head.record()), request);
     // Only this pane waits; the rest of the program stays at hand.
     setCursor(Qt::WaitCursor);
     m_poll.start();

@@ -20,7 +20,7 @@
 
 class CSfFft;
 class CSfHead;
-class SpectrumJob;
+class FftComputeJob;
 
 class CFftScrollView : public CBaseScrollView {
 public:
@@ -72,7 +72,7 @@ private:
     void appendLogLine();
     void carryOut(const FftKeyResult &result);
 
-    std::unique_ptr<SpectrumJob> m_job;
+    std::unique_ptr<FftComputeJob> m_job;
     QTimer m_poll;
     double m_reference = 0.0; // frequency of the note A, Hz
     int m_notation = 0;       // note names: 0 English, 1 German

@@ -7,7 +7,7 @@
 #include "FftPlayback.h"
 #include "FftWaveText.h"
 #include "PlayPositionEvent.h"
-#include "SpectrumComputation.h"
+#include "SfSpectrumComputation.h"
 #include "ViewHost.h"
 #include "resources/son/ViewLayout.h"
 #include "resources/son/WaveTexts.h"

@@ -1,4 +1,4 @@
-#include "SpectrumAverage.h"
+#include "AveragedSpectrum.h"
 
 #include "DecibelSum.h"
 #include "ParallelRange.h"

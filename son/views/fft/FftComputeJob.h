@@ -4,19 +4,19 @@
 // stop and waits for the thread. Made and destroyed on one thread.
 #pragma once
 
-#include "SpectrumComputation.h"
+#include "SfSpectrumComputation.h"
 
 #include <atomic>
 #include <thread>
 
-class SpectrumJob {
+class FftComputeJob {
 public:
     // Starts computing request on source at once.
-    SpectrumJob(const SfAnalysisSource &source, const SfSpectrumRequest &request);
+    FftComputeJob(const SfAnalysisSource &source, const SfSpectrumRequest &request);
     // Stops the computation within one frame and joins the thread.
-    ~SpectrumJob();
-    SpectrumJob(const SpectrumJob &) = delete;
-    SpectrumJob &operator=(const SpectrumJob &) = delete;
+    ~FftComputeJob();
+    FftComputeJob(const FftComputeJob &) = delete;
+    FftComputeJob &operator=(const FftComputeJob &) = delete;
 
     const SfAnalysisProgress &progress() const { return m_progress; }
     bool finished() const { return m_finished.load(std::memory_order_acquire); }

@@ -1,8 +1,8 @@
-#include "SpectrumComputation.h"
+#include "SfSpectrumComputation.h"
 
 #include "CepstralSmoothing.h"
 #include "MinMaxOverview.h"
-#include "SpectrumAverage.h"
+#include "AveragedSpectrum.h"
 #include "UsableParams.h"
 #include "toolkit/AnalysisWindow.h"
 #include "toolkit/PowerSpectrum.h"

@@ -1,6 +1,6 @@
-#include "SpectrumJob.h"
+#include "FftComputeJob.h"
 
-SpectrumJob::SpectrumJob(const SfAnalysisSource &source, const SfSpectrumRequest &request)
+FftComputeJob::FftComputeJob(const SfAnalysisSource &source, const SfSpectrumRequest &request)
     : m_source(source), m_request(request)
 {
     m_thread = std::thread([this] {
@@ -9,14 +9,14 @@ SpectrumJob::SpectrumJob(const SfAnalysisSource &source, const SfSpectrumRequest
     });
 }
 
-SpectrumJob::~SpectrumJob()
+FftComputeJob::~FftComputeJob()
 {
     m_progress.requestCancel();
     if (m_thread.joinable())
         m_thread.join();
 }
 
-SfSpectrumResult SpectrumJob::take()
+SfSpectrumResult FftComputeJob::take()
 {
     if (m_thread.joinable())
         m_thread.join();

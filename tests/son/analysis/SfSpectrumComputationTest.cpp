@@ -3,8 +3,8 @@
 // and cancelling an average while it runs.
 #include "DecibelSum.h"
 #include "MinMaxOverview.h"
-#include "SpectrumAverage.h"
-#include "SpectrumComputation.h"
+#include "AveragedSpectrum.h"
+#include "SfSpectrumComputation.h"
 #include "TestSound.h"
 
 #include <gtest/gtest.h>
