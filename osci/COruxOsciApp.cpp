@@ -1,14 +1,9 @@
 #include "osci/COruxOsciApp.h"
 
 #include "osc/OruxOscExports.h"
+#include "resources/osc/OsciTexts.h"
 
 #include <QMainWindow>
-
-namespace {
-// The profile's company and program, and the main window's title.
-constexpr const char *kCompany = "Orux";
-constexpr const char *kProgram = "OruxOsc";
-} // namespace
 
 COruxOsciApp::COruxOsciApp(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -19,13 +14,14 @@ void COruxOsciApp::addDocTemplate(std::unique_ptr<osc::SdiTemplate> docTemplate)
 
 bool COruxOsciApp::initInstance()
 {
-    setOrganizationName(QString::fromUtf8(kCompany));
-    setApplicationName(QString::fromUtf8(kProgram));
+    setOrganizationName(QString::fromUtf8(osci_text::kCompany));
+    setApplicationName(QString::fromUtf8(osci_text::kProgram));
+    setDesktopFileName(QString::fromUtf8(osci_text::kDesktopFileName));
     InitSdkOruxOscDLL();
     QMainWindow *frame = m_template ? m_template->openNewDocument() : nullptr;
     if (!frame)
         return false;
     frame->show();
-    frame->setWindowTitle(QString::fromUtf8(kProgram));
+    frame->setWindowTitle(QString::fromUtf8(osci_text::kProgram));
     return true;
 }

@@ -1,4 +1,5 @@
 // Sigtone: plays a test tone through a sound output.
+#include "StandardOptions.h"
 #include "resources/sigtone/SigtoneTexts.h"
 #include "sigtone/CMainFrame.h"
 
@@ -6,8 +7,14 @@
 
 int main(int argc, char **argv)
 {
+    // --help, --version and bad options are answered without a display.
+    const ProgramUsage usage{sigtone_text::kAppName, sigtone_text::kHelp, {}, true, true};
+    if (const int status = answerStandardOptions(usage, argc, argv); status >= 0)
+        return status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(sigtone_text::kAppName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(sigtone_text::kDesktopFileName));
     sigtone::CMainFrame frame;
     frame.show();
     return QApplication::exec();

@@ -5,6 +5,18 @@
 namespace sigtone_text {
 
 inline constexpr const char *kAppName = "Sigtone";
+// Its desktop entry (Sigtone.desktop).
+inline constexpr const char *kDesktopFileName = "Sigtone";
+inline constexpr const char *kHelp =
+    "Usage: Sigtone [OPTION]...\n"
+    "Play a test tone (sine, rectangle, noise or pulses) at a chosen frequency\n"
+    "and level through a sound output.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Sigtone reads no files.\n"
+    "Qt's own options (-platform, -style, -display, ...) are accepted too.\n";
 // The frame shows the document's title before the program's name.
 inline constexpr const char *kWindowTitle = "Untitled - Sigtone";
 

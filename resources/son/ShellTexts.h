@@ -92,5 +92,24 @@ inline constexpr const char *kSonagramOption = "--sonagram";
 inline constexpr const char *kSpectrumOption = "--spectrum";
 inline constexpr const char *kUsage =
     "usage: OruxSon [--screenshot PICTURE] [--waveform] [--sonagram] [--spectrum] [SOUNDFILE...]";
+// The desktop entry that starts the program (OruxSon.desktop).
+inline constexpr const char *kDesktopFileName = "OruxSon";
+inline constexpr const char *kHelp =
+    "Usage: OruxSon [OPTION]... [FILE]...\n"
+    "Open sound files for analysis: waveforms, sonagrams and spectra, with\n"
+    "time, frequency, level and pitch measurements written to a data log.\n"
+    "\n"
+    "      --waveform            open a waveform window over the whole last FILE\n"
+    "      --sonagram            open a sonagram window over the whole last FILE\n"
+    "      --spectrum            open a spectrum window over the whole last FILE\n"
+    "                              (several windows are tiled)\n"
+    "      --screenshot=PICTURE  save a picture of the main window once the\n"
+    "                              files are open, then end\n"
+    "      --help                display this help and exit\n"
+    "      --version             output version information and exit\n"
+    "\n"
+    "Files read: WAVE (.wav), AIFF (.aif, .aiff) and Sun/NeXT (.au, .snd)\n"
+    "sound files; any other file as raw samples once their format is given.\n"
+    "Qt's own options (-platform, -style, -display, ...) are accepted too.\n";
 
 } // namespace son_shell_text

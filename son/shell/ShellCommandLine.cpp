@@ -2,9 +2,23 @@
 
 #include "resources/son/ShellTexts.h"
 
+#include <array>
+
+std::span<const CliOption> shellOptions()
+{
+    static constexpr std::array<CliOption, 4> kOptions{{
+        {son_shell_text::kScreenshotOption, true},
+        {son_shell_text::kWaveformOption, false},
+        {son_shell_text::kSonagramOption, false},
+        {son_shell_text::kSpectrumOption, false},
+    }};
+    return kOptions;
+}
+
 ShellCommandLine parseShellCommandLine(const QStringList &arguments)
 {
     ShellCommandLine line;
+    const QString screenshotWithValue = QLatin1String(son_shell_text::kScreenshotOption) + u'=';
     bool options = true;
     for (qsizetype k = 0; k < arguments.size(); ++k) {
         const QString &argument = arguments[k];
@@ -15,6 +29,9 @@ ShellCommandLine parseShellCommandLine(const QStringList &arguments)
                 line.valid = false;
             else
                 line.screenshot = arguments[k];
+        } else if (options && argument.startsWith(screenshotWithValue)) {
+            line.screenshot = argument.mid(screenshotWithValue.size());
+            line.valid = line.valid && !line.screenshot.isEmpty();
         } else if (options && argument == QLatin1String(son_shell_text::kSpectrumOption)) {
             line.spectrum = true;
         } else if (options && argument == QLatin1String(son_shell_text::kWaveformOption)) {

@@ -2,8 +2,12 @@
 // screenshot, waveform and sonagram options. Any thread.
 #pragma once
 
+#include "CommandLineScan.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <span>
 
 struct ShellCommandLine {
     QStringList files;  // in the order given
@@ -15,8 +19,12 @@ struct ShellCommandLine {
 };
 
 // Reads arguments (without the program name and Qt's own options).
-// "--screenshot PATH" names the picture; "--waveform", "--sonagram" and
+// "--screenshot PATH" or "--screenshot=PATH" names the picture; "--waveform", "--sonagram" and
 // "--spectrum" ask for a waveform, sonagram and spectrum window over the
 // whole last file; "--" ends the options; any other
 // argument starting with "-" makes the line invalid.
 ShellCommandLine parseShellCommandLine(const QStringList &arguments);
+
+// The options above, for the check that answers --help and refuses unknown
+// options before any window opens.
+std::span<const CliOption> shellOptions();

@@ -12,6 +12,8 @@
 #include "CSfParam.h"
 #include "FormatDetection.h"
 #include "tools/common/NoDialogs.h"
+#include "StandardOptions.h"
+#include "resources/tools/ToolTexts.h"
 #include "resources/son/AnalysisTexts.h"
 
 #include <QFile>
@@ -100,6 +102,10 @@ int spectrum(const SfAnalysisSource &source, const SfAnalysisRegion &region, con
 
 int main(int argc, char **argv)
 {
+    // Unknown options are the parser's to report, with the reason.
+    const ProgramUsage usage{tool_text::kAnalyzeName, tool_text::kAnalyzeHelp, {}, false, false};
+    if (const int status = answerStandardOptions(usage, argc, argv); status >= 0)
+        return status;
     std::string error;
     const std::optional<AnalyzeOptions> options = parseAnalyzeOptions(argc, argv, error);
     if (!options)

@@ -9,6 +9,8 @@
 #include "CSfHead.h"
 #include "FormatDetection.h"
 #include "tools/common/NoDialogs.h"
+#include "StandardOptions.h"
+#include "resources/tools/ToolTexts.h"
 #include "ProbeJson.h"
 #include "ProbeOptions.h"
 #include "toolkit/SfChannelReader.h"
@@ -46,6 +48,10 @@ bool printSamples(const SfRecord &rec, const ProbeOptions &options)
 
 int main(int argc, char **argv)
 {
+    // Unknown options are the parser's to report, with the reason.
+    const ProgramUsage usage{tool_text::kProbeName, tool_text::kProbeHelp, {}, false, false};
+    if (const int status = answerStandardOptions(usage, argc, argv); status >= 0)
+        return status;
     std::string error;
     const std::optional<ProbeOptions> options = parseProbeOptions(argc, argv, error);
     if (!options) {

@@ -1,0 +1,55 @@
+// What the command-line tools say about themselves on --help.
+#pragma once
+
+namespace tool_text {
+
+inline constexpr const char *kProbeName = "sfprobe";
+inline constexpr const char *kProbeHelp =
+    "Usage: sfprobe FILE [--channel C --frames A:B]\n"
+    "Print what the analysis program's readers make of a sound file as one\n"
+    "JSON line; with --channel and --frames, then the decoded samples, one\n"
+    "per line.\n"
+    "\n"
+    "      --channel C    the channel whose samples to print, from 0\n"
+    "      --frames A:B   the frames to print: A up to B, B not included\n"
+    "      --help         display this help and exit\n"
+    "      --version      output version information and exit\n"
+    "\n"
+    "Files read: WAVE (.wav), AIFF (.aif, .aiff) and Sun/NeXT (.au, .snd).\n"
+    "Exit status: 0 recognised; 1 not recognised or refused; 2 bad arguments\n"
+    "or a file that cannot be opened.\n";
+
+inline constexpr const char *kAnalyzeName = "sfanalyze";
+inline constexpr const char *kAnalyzeHelp =
+    "Usage: sfanalyze sonagram FILE [OPTION]...\n"
+    "  or:  sfanalyze spectrum FILE [OPTION]...\n"
+    "Run the analysis program's sonagram or spectrum computation on a region\n"
+    "of one channel of FILE and print it as a tab-separated table. Values not\n"
+    "given come from the user's analysis settings.\n"
+    "\n"
+    "Both:\n"
+    "      --channel C     channel, from 0 (default 0)\n"
+    "      --start A       first frame of the region (default 0)\n"
+    "      --end B         frame after the region (default: the end of FILE)\n"
+    "      --lfft N        FFT length, a power of two from 16 to 1048576\n"
+    "      --lwdw L        window length, at most the FFT length\n"
+    "      --window I      0 Rectangle, 1 Triangle, 2 Hanning, 3 Hamming,\n"
+    "                        4 Blackman, 5 Blackman-Haris\n"
+    "Sonagram:\n"
+    "      --range R       level range in dB\n"
+    "      --fmax F        highest frequency in Hz\n"
+    "      --width W       number of columns (default 960)\n"
+    "      --pgm OUT       also write the grey image as a binary PGM\n"
+    "Spectrum:\n"
+    "      --shift S       frames between averaged spectra\n"
+    "      --linear        average magnitudes instead of dB\n"
+    "      --cepsmooth F   add a cepstrally smoothed column, cut-off F Hz\n"
+    "\n"
+    "      --help          display this help and exit\n"
+    "      --version       output version information and exit\n"
+    "\n"
+    "Files read: WAVE (.wav), AIFF (.aif, .aiff) and Sun/NeXT (.au, .snd).\n"
+    "Exit status: 0 done; 1 the file or region is refused; 2 bad arguments, a\n"
+    "file that cannot be opened or an output that cannot be written.\n";
+
+} // namespace tool_text
