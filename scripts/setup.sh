@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox locales
   xvfb xauth x11-utils
+  desktop-file-utils file dpkg-dev
 )
 # Further packages a script needs for itself (clang for fuzzing, espeak-ng
 # for the screenshots).

@@ -2,7 +2,8 @@
 # Installs what is missing, builds the test configuration (AddressSanitizer
 # and UndefinedBehaviorSanitizer, warnings as errors) and runs every test;
 # then runs the threaded audio and playback tests again under
-# ThreadSanitizer.
+# ThreadSanitizer; then builds the Release configuration scripts/run.sh
+# uses and checks its install and its Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +23,8 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORUX_TSAN=ON -DORUX_WERROR=ON -DORUX_BENCH=OFF
 cmake --build build-tsan -j2 --target tsan_tests
 ctest --test-dir build-tsan -L tsan --output-on-failure --timeout 600
+
+# The same configuration as scripts/run.sh, so the two share one build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORUX_TESTS=OFF -DORUX_BENCH=OFF
+cmake --build build -j2
+tests/run_isolated.sh bash "$PWD/tests/install/install_test.sh" "$PWD/build"

@@ -45,8 +45,11 @@ std::filesystem::path configHome()
 std::string encodeFileName(const KeyPath &topKey)
 {
     std::string name;
-    for (const std::string &part : topKey)
-        name += (name.empty() ? "" : ".") + percentEncode(part, kFileNameEscapes);
+    for (const std::string &part : topKey) {
+        if (!name.empty())
+            name += '.';
+        name += percentEncode(part, kFileNameEscapes);
+    }
     return name + std::string(kFileSuffix);
 }
 
