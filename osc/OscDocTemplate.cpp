@@ -3,6 +3,9 @@
 #include "osc/CSDKMainFrame.h"
 #include "resources/osc/OscFrameTexts.h"
 #include "resources/osc/OscIds.h"
+#include "resources/osc/OscTexts.h"
+
+OscDocTemplate::OscDocTemplate() : m_settingsNotice(QString::fromUtf8(osc_text::kSettingsReset)) {}
 
 int OscDocTemplate::resourceId() const
 {

@@ -1,4 +1,5 @@
 // Sigtone: plays a test tone through a sound output.
+#include "SetAsideNotice.h"
 #include "StandardOptions.h"
 #include "resources/sigtone/SigtoneTexts.h"
 #include "sigtone/CMainFrame.h"
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(sigtone_text::kAppName));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(sigtone_text::kDesktopFileName));
+    // Outlives the frame, which saves the settings as it closes.
+    const orux::SetAsideNotice settingsNotice(QString::fromUtf8(sigtone_text::kSettingsReset));
     sigtone::CMainFrame frame;
     frame.show();
     return QApplication::exec();

@@ -3,6 +3,12 @@
 
 namespace osc_text {
 
+// Shown when a settings file could not be read whole and was set aside;
+// %1 is the file kept.
+inline constexpr const char *kSettingsReset =
+    "OruxOsc could not read its settings file. The settings that could not be read were reset to their "
+    "defaults.\n\nThe old file is kept as:\n%1";
+
 // Device list and start-up messages.
 inline constexpr const char *kNoDevice = "no device driver installed";
 inline constexpr const char *kChannelLimit = "This Sound Device supports only %d channels!";

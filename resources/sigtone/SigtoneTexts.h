@@ -5,6 +5,11 @@
 namespace sigtone_text {
 
 inline constexpr const char *kAppName = "Sigtone";
+// Shown when the settings file could not be read whole and was set aside;
+// %1 is the file kept.
+inline constexpr const char *kSettingsReset =
+    "Sigtone could not read its settings file. The settings that could not be read were reset to their "
+    "defaults.\n\nThe old file is kept as:\n%1";
 // Its desktop entry (Sigtone.desktop).
 inline constexpr const char *kDesktopFileName = "Sigtone";
 inline constexpr const char *kHelp =

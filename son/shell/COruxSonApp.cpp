@@ -10,7 +10,7 @@
 #include "CSfPlay.h"
 #include "MessageBox.h"
 #include "Profile.h"
-#include "SetAside.h"
+#include "SetAsideNotice.h"
 #include "ShellIcons.h"
 #include "ShellCommandLine.h"
 #include "WindowPicture.h"
@@ -76,7 +76,7 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     if (!m_parts.headWindow || !m_frame->createBars(m_parts.headWindow))
         return false;
 
-    watchSettingsFiles();
+    m_setAsideNotice = std::make_unique<orux::SetAsideNotice>(QString::fromUtf8(son_shell_text::kSettingsReset));
     m_params = std::make_unique<CSfParam>();
     m_player = std::make_unique<CSfPlay>();
     m_dataLog.setFailureReport([this](const QString &text) {
@@ -132,7 +132,6 @@ void COruxSonApp::exitInstance()
     if (!m_started)
         return;
     m_started = false;
-    orux::settings::setSetAsideReport({});
     m_params.reset();
     m_dataLog.close();
     if (m_player)
@@ -140,6 +139,8 @@ void COruxSonApp::exitInstance()
     m_frame.reset();
     m_templates = {};
     m_player.reset();
+    // Last: settings saved while closing are told of too.
+    m_setAsideNotice.reset();
 }
 
 QPrinter &COruxSonApp::printer()
@@ -178,22 +179,6 @@ bool COruxSonApp::openDataLogAt(const std::string &path)
         orux::messageBox(QString::fromUtf8(son_shell_text::kDataLogNotAFile).arg(QString::fromStdString(path)),
                          orux::MessageIcon::Information);
     return false;
-}
-
-// Settings may be written on any thread; the message waits for the event
-// loop, so that no box opens in the middle of the write's caller.
-void COruxSonApp::watchSettingsFiles()
-{
-    orux::settings::setSetAsideReport([](const std::filesystem::path &keptAs) {
-        const QString path = QString::fromStdString(keptAs.string());
-        QMetaObject::invokeMethod(
-            qApp,
-            [path] {
-                orux::messageBox(QString::fromUtf8(son_shell_text::kSettingsReset).arg(path),
-                                 orux::MessageIcon::Warning);
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 // BMP through our own writer, other suffixes through Qt's.

@@ -21,6 +21,9 @@ class CProjectTree;
 class CSfParam;
 class CSfPlay;
 class QPrinter;
+namespace orux {
+class SetAsideNotice;
+}
 
 class COruxSonApp : public orux::CommandTarget, public ViewHost {
 public:
@@ -97,9 +100,6 @@ public:
     int &spectrumStartMark() override { return m_spectrumStartMark; }
 
 private:
-    // Says once for each settings file set aside that the settings were
-    // reset, and where the old file is.
-    void watchSettingsFiles();
     // "P&rint Setup...": printer choice and page setup in Qt's print dialog.
     void runPrintSetup();
     void saveScreenshot(const QString &path);
@@ -115,6 +115,9 @@ private:
     std::unique_ptr<CSfPlay> m_player;
     CDataLog m_dataLog;
     std::unique_ptr<QPrinter> m_printer;
+    // Says once for each settings file set aside that the settings were
+    // reset, and where the old file is.
+    std::unique_ptr<orux::SetAsideNotice> m_setAsideNotice;
     bool m_started = false;
     int m_wavePlayToggle = 0;
     int m_spectrumStartMark = 0;
