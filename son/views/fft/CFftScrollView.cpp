@@ -275,6 +275,9 @@ void CFftScrollView::paintEvent(QPaintEvent *)
             invertOutline(painter, bandRect(m_bandFrom, m_bandTo));
         }
     }
+    // The status bar and the head repaint at once; this window's painter
+    // must be done by then.
+    painter.end();
     showCursorStatus();
     publishHeadSelection(*item, std::int32_t(item->span().channel));
 }

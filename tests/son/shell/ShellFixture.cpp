@@ -12,16 +12,40 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <atomic>
+
+namespace {
+
+// Qt warns when a window's paint ends while another painter on the same
+// window is still open: a nested repaint (status bar, head window) started
+// inside a paint event, which can leave stale pixels.
+std::atomic<int> g_nestedPaints{0};
+QtMessageHandler g_previousHandler = nullptr;
+
+void countNestedPaints(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("called with active painter")))
+        ++g_nestedPaints;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+} // namespace
+
 void ShellFixture::SetUp()
 {
     ConfigHome::SetUp();
     m_savedBackend = orux::audio::setDefaultBackend(&backend);
     messages = std::make_unique<MessageRecorder>();
+    g_nestedPaints = 0;
+    g_previousHandler = qInstallMessageHandler(countNestedPaints);
 }
 
 void ShellFixture::TearDown()
 {
     stop();
+    qInstallMessageHandler(g_previousHandler);
+    EXPECT_EQ(g_nestedPaints, 0) << "a window repainted another while its own painter was open";
     messages.reset();
     orux::audio::setDefaultBackend(m_savedBackend);
     ConfigHome::TearDown();
