@@ -294,8 +294,9 @@ TEST_F(FftWindow, SilenceAtTheEndReadsFinite)
         press(Qt::Key_W);
         const std::string line = fileText(log).substr(before);
         const std::string level = line.substr(line.rfind('\t') + 1);
-        if (c.level)
+        if (c.level) {
             EXPECT_EQ(level, std::string(c.level) + "\r\n") << c.why;
+        }
         EXPECT_EQ(level.find("inf"), std::string::npos) << c.why << ": " << line;
         EXPECT_EQ(level.find("nan"), std::string::npos) << c.why << ": " << line;
     }

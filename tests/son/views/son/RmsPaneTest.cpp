@@ -6,6 +6,7 @@
 #include "CDataLog.h"
 #include "CMainFrame.h"
 #include "CSfParam.h"
+#include "SonTexts.h"
 #include "SonagramComputation.h"
 #include "resources/son/AnalysisTexts.h"
 #include "toolkit/CommaNumber.h"
