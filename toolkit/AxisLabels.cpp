@@ -79,17 +79,40 @@ LabelBox labelLeftOf(std::string text, int x, int y, int gap, const TextMeasure 
     return box;
 }
 
+namespace {
+
+// Widest label of a vertical axis at spacing (labels at every second major tick).
+int widestV(double max, TickSpacing spacing, const char *format, const TextMeasure &measure)
+{
+    int widest = 0;
+    for (const double value : majorTicks(spacing.first, 2.0 * spacing.step, max))
+        widest = std::max(widest, measure.width(labelV(value, format)));
+    return widest;
+}
+
+} // namespace
+
 AxisLabels labelsV(const PlotEdges &plot, double min, double max, const char *format, const TextMeasure &measure,
                    const Bounds &bounds)
 {
-    const TickSpacing spacing = tickSpacing(min, max, screenIntervalsV(plot.bottom - plot.top, measure.height));
+    // A label wider than the room left of the ticks would run over them.
+    // On a narrow range fewer intervals often need fewer decimals ("45.7"
+    // where "45.64" does not fit); labels that still do not fit are left
+    // out, their ticks stay.
+    const int room = plot.left - kGapLeft;
+    int intervals = screenIntervalsV(plot.bottom - plot.top, measure.height);
+    TickSpacing spacing = tickSpacing(min, max, intervals);
+    while (intervals > 1 && widestV(max, spacing, format, measure) > room)
+        spacing = tickSpacing(min, max, --intervals);
     AxisLabels axisLabels{spacing.first, spacing.step, {}};
     if (!(spacing.step > 0.0))
         return axisLabels;
-    for (const double value : majorTicks(spacing.first, 2.0 * spacing.step, max))
-        axisLabels.labels.push_back(labelLeftOf(labelV(value, format), plot.left,
-                                                pixelY(value, plot.top, plot.bottom, min, max), kGapLeft, measure,
-                                                bounds));
+    for (const double value : majorTicks(spacing.first, 2.0 * spacing.step, max)) {
+        LabelBox box = labelLeftOf(labelV(value, format), plot.left, pixelY(value, plot.top, plot.bottom, min, max),
+                                   kGapLeft, measure, bounds);
+        if (box.width <= room)
+            axisLabels.labels.push_back(std::move(box));
+    }
     return axisLabels;
 }
 

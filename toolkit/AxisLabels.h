@@ -64,9 +64,12 @@ AxisLabels labelsH(const PlotEdges &plot, double min, double max, std::string_vi
                    const TextMeasure &measure, const Bounds &bounds);
 
 // Labels of the axis along the plot's left edge: the tick count follows
-// from the text height; labels in the printf format (one double) at every
-// second major tick, right-aligned 6 pixels left of the plot and centred on
-// their ticks, each moved inside bounds where it would stand out.
+// from the text height, and falls where labels would be wider than the room
+// left of the ticks (plot.left - 6 pixels); labels in the printf format (one
+// double) at every second major tick, right-aligned 6 pixels left of the
+// plot and centred on their ticks, each moved inside bounds where it would
+// stand out. A label that does not fit that room even at one interval is
+// left out (its tick stays), so no label ever covers a tick.
 AxisLabels labelsV(const PlotEdges &plot, double min, double max, const char *format, const TextMeasure &measure,
                    const Bounds &bounds);
 

@@ -19,9 +19,10 @@ void sfAxisH(QPainter &dc, int left, int top, int right, int bottom, double min,
 
 // Axis along the left edge: minor ticks left of `left`, labels in the printf
 // format (one double: "%g", "%3.0f") at every second major tick, right-aligned
-// 6 pixels left of the plot and centred on their ticks; showGrid adds grey
-// dotted lines across the plot at the labels; layout: axis::labelsV. GUI
-// thread.
+// 6 pixels left of the plot and centred on their ticks, never over the
+// ticks (fewer ticks, or a label left out, where one would not fit);
+// showGrid adds grey dotted lines across the plot at the labels; layout:
+// axis::labelsV. GUI thread.
 void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min, double max,
              const char *format, bool showGrid);
 

@@ -2,6 +2,7 @@
 
 #include "DecibelSum.h"
 #include "ParallelRange.h"
+#include "SilenceFloor.h"
 #include "OruxFft.h"
 #include "toolkit/AverageOfSpectra.h"
 #include "toolkit/PowerSpectrum.h"
@@ -41,6 +42,8 @@ void addSpectrum(float *block, int lfft, bool db, float *sum)
         return;
     }
     sfSpectrum(block, lfft, db ? 1 : 0);
+    if (db)
+        sfFloorDecibels(block, lfft / 2);
     sfAccumulate(sum, block, lfft / 2);
 }
 
@@ -84,17 +87,20 @@ void sumFrames(const SfAnalysisSource &source, const SfAnalysisRegion &region, c
 
 } // namespace
 
-std::int64_t sfAveragedFrames(const SfAnalysisRegion &region, int shift)
+std::int64_t sfAveragedFrames(const SfAnalysisRegion &region, int shift, int lfft, std::int64_t fileFrames)
 {
     const std::int64_t span = std::int64_t{region.end} - region.start;
-    return span <= 0 ? 1 : (span + shift - 1) / shift;
+    const std::int64_t inRegion = span <= 0 ? 1 : (span + shift - 1) / shift;
+    const std::int64_t lastWhole = fileFrames - lfft - region.start; // offset of the last whole frame
+    const std::int64_t whole = lastWhole < 0 ? 0 : lastWhole / shift + 1;
+    return std::max<std::int64_t>(1, std::min(inRegion, whole));
 }
 
 SfAverageOutcome sfAverageSpectra(const SfAnalysisSource &source, const SfAnalysisRegion &region,
                                   const SfSpecParams &p, const float *window, bool db, float *mean,
                                   SfAnalysisProgress *progress)
 {
-    const std::int64_t frames = sfAveragedFrames(region, p.Shift);
+    const std::int64_t frames = sfAveragedFrames(region, p.Shift, p.Lfft, source.len);
     if (progress)
         progress->start(frames);
     std::vector<PartSum> parts(static_cast<std::size_t>(sfMaxParts()));

@@ -1,5 +1,6 @@
 #include "CepstralSmoothing.h"
 
+#include "SilenceFloor.h"
 #include "toolkit/RadixTwoFft.h"
 
 #include <algorithm>
@@ -24,14 +25,14 @@ void sfCepstralSmooth(const float *spectrum, float *smoothed, int m, int sr, dou
         return;
     float lowest = std::numeric_limits<float>::infinity();
     for (int k = 0; k < m; ++k)
-        if (std::isfinite(spectrum[k]))
+        if (sfHasEnergy(spectrum[k]))
             lowest = std::min(lowest, spectrum[k]);
     if (!std::isfinite(lowest))
         lowest = 0.0f;
     std::vector<float> re(spectrum, spectrum + m);
     std::vector<float> im(static_cast<std::size_t>(m), 0.0f);
     for (float &v : re)
-        if (!std::isfinite(v))
+        if (!sfHasEnergy(v))
             v = lowest;
     sfIfft(re.data(), im.data(), m);
     const float c0 = re[0];

@@ -8,9 +8,10 @@
 // c0 = Re c[0]; c[n] = 0 for n = F .. m - 1 with F = truncate(sr / cepFreq)
 // / 2; Y = forward DFT of c; smoothed[k] = 2 |Y[k]| - c0.
 // A cut-off of 0 Hz or below (or a NaN) keeps every coefficient, as the
-// lowest positive cut-off would. Bins at minus infinity (silent bins of a dB
-// spectrum) enter as the lowest finite bin, so one silent bin does not turn
-// the whole curve into NaN. Any thread; caller-owned arrays.
+// lowest positive cut-off would. Silent bins of a dB spectrum (at the
+// silence level, or minus infinity) enter as the lowest bin with energy, so
+// one silent bin neither turns the whole curve into NaN nor drags it down by
+// hundreds of dB. Any thread; caller-owned arrays.
 void sfCepstralSmooth(const float *spectrum, float *smoothed, int m, int sr, double cepFreq);
 
 // The cut-off index F for m coefficients: truncate(sr / cepFreq) / 2, kept

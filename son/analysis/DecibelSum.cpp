@@ -1,5 +1,7 @@
 #include "DecibelSum.h"
 
+#include "resources/son/AnalysisTexts.h"
+
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -40,13 +42,13 @@ inline float naturalLog(float x)
 inline void accumulate(float *__restrict acc, const float *__restrict pairs, int n)
 {
     constexpr float kDbPerNeper = 4.34294481903251828f; // 10 / ln 10
-    constexpr float kMinusInfinity = -std::numeric_limits<float>::infinity();
+    constexpr auto kSilence = static_cast<float>(son_analysis::kSilenceDb);
     for (int k = 0; k < n; ++k) {
         const float re = pairs[2 * k];
         const float im = pairs[2 * k + 1];
         const float power = re * re + im * im;
         const float db = kDbPerNeper * naturalLog(power > 0.0f ? power : 1.0f);
-        acc[k] += power > 0.0f ? db : kMinusInfinity;
+        acc[k] += power > 0.0f && db > kSilence ? db : kSilence;
     }
 }
 

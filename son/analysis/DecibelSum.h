@@ -5,7 +5,8 @@
 
 // acc[k] += 10 log10(re_k^2 + im_k^2) for k = 0 .. n - 1, where re_k =
 // pairs[2k] and im_k = pairs[2k + 1] (the layout cfast leaves); a bin of
-// zero power adds minus infinity, as in the toolkit's dB spectrum. The power
+// zero power adds the silence level son_analysis::kSilenceDb and no bin adds
+// less (sfAtLeastSilence), so averages stay finite. The power
 // is taken in single precision and its logarithm by a polynomial good to
 // about one float rounding: within 2e-5 dB plus a rounding of the result of
 // a double-precision log10, over the whole float range. Any thread;

@@ -1,5 +1,8 @@
 #include "LevelWindow.h"
 
+#include "SilenceFloor.h"
+#include "resources/son/AnalysisTexts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,19 +32,28 @@ SfLevelWindow sfCurveRange(const float *v, int n)
     double low = kInf;
     double high = -kInf;
     for (int k = 0; k < n; ++k) {
-        if (std::isfinite(v[k])) {
+        if (sfHasEnergy(v[k])) {
             low = std::min<double>(low, v[k]);
             high = std::max<double>(high, v[k]);
         }
     }
     if (!(low <= high))
-        low = high = 0.0;
+        low = high = n > 0 ? double(static_cast<float>(son_analysis::kSilenceDb)) : 0.0;
     if (low == high) {
         const double margin = low == 0.0 ? 1.0 : std::fabs(low) * 0.01;
         low -= margin;
         high += margin;
     }
     return {low, high};
+}
+
+SfLevelWindow sfRmsCurveRange(const float *v, int n)
+{
+    SfLevelWindow range = sfCurveRange(v, n);
+    const bool silent = std::any_of(v, v + std::max(n, 0), [](float level) { return !sfHasEnergy(level); });
+    if (silent && std::any_of(v, v + std::max(n, 0), sfHasEnergy))
+        range.low -= (range.high - range.low) / 10.0;
+    return range;
 }
 
 SfLevelWindow sfLevelWindow(float *spectrum, SfBinSpan bins, bool autoLevel, SfSpecParams &p)
@@ -58,7 +70,7 @@ SfLevelWindow sfLevelWindow(float *spectrum, SfBinSpan bins, bool autoLevel, SfS
     if (p.Floor != 0)
         return {double(p.Floor), double(p.Floor) + p.Range};
     const float peak = *std::max_element(first, last);
-    if (std::isfinite(peak))
+    if (sfHasEnergy(peak))
         for (float *v = first; v != last; ++v)
             *v -= peak;
     p.Floor = -p.Range;

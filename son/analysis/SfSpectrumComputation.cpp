@@ -3,6 +3,7 @@
 #include "CepstralSmoothing.h"
 #include "MinMaxOverview.h"
 #include "AveragedSpectrum.h"
+#include "SilenceFloor.h"
 #include "UsableParams.h"
 #include "toolkit/AnalysisWindow.h"
 #include "toolkit/PowerSpectrum.h"
@@ -26,6 +27,8 @@ void singleFrame(const SfAnalysisSource &source, const SfSpectrumRequest &reques
     std::transform(out.waveform.get(), out.waveform.get() + lfft, window, out.spectrum.get(),
                    [](float x, float w) { return x * w; });
     sfSpectrum(out.spectrum.get(), lfft, request.db ? 1 : 0);
+    if (request.db)
+        sfFloorDecibels(out.spectrum.get(), lfft / 2);
     out.waveformCount = lfft;
     out.frames = 1;
 }

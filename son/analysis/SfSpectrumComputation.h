@@ -17,6 +17,7 @@ enum class SfSpectrumCase {
     SingleFrame, // start == end: the frame at start
     ShortRegion, // start + Shift > end: the frame at start
     Average,     // the mean over frames start, start + Shift, ... below end
+                 // that lie wholly inside the file (sfAveragedFrames)
 };
 
 struct SfSpectrumRequest {
@@ -38,7 +39,7 @@ struct SfSpectrumResult {
     // Buffers of Lfft + 2 floats made with new[], as the parameter record
     // keeps them (release() them into its spectrum, smoothed and work
     // pointers); the first `bins` values are the result.
-    std::unique_ptr<float[]> spectrum; // dB: 10 log10 |X|^2; else |X|
+    std::unique_ptr<float[]> spectrum; // dB: 10 log10 |X|^2, at least the silence level; else |X|
     std::unique_ptr<float[]> smoothed; // only with cepSmooth
     // The lower pane's data, waveformCount values: the Lfft raw frames at
     // start for a single frame, or sfMinMaxOverview of waveformPoints values

@@ -1,9 +1,9 @@
 #include "SonagramComputation.h"
 
 #include "ParallelRange.h"
+#include "SilenceFloor.h"
 #include "UsableParams.h"
 #include "toolkit/AnalysisWindow.h"
-#include "toolkit/BlockLevel.h"
 #include "toolkit/PowerSpectrum.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ bool computeColumns(const ColumnJob &job, std::int64_t begin, std::int64_t end)
         const int column = static_cast<int>(i);
         const std::int64_t frame = sfSonagramColumnFrame(column, job.width, job.region);
         sfReadFrames(job.source, block.get(), job.window, lfft, frame, job.region.channel);
-        job.rms[column] = static_cast<float>(sfRmsFloat(block.get(), lfft, 1));
+        job.rms[column] = static_cast<float>(sfRmsLevelDb(block.get(), lfft));
         sfSpectrum(block.get(), lfft, 1);
         std::copy_n(block.get(), job.height, job.levels + i * job.height);
         if (job.progress)

@@ -25,7 +25,8 @@ struct SfSonagram {
     // H - 1; 0 at or below the floor, 255 the loudest. Shown as grey
     // 255 - index (white silence, black loudest).
     std::unique_ptr<std::uint8_t[]> indices;
-    // RMS level of each column's windowed frame, dB (0 for silence); width values.
+    // RMS level of each column's windowed frame, dB (sfRmsLevelDb: the
+    // silence level for a frame of zeros); width values.
     std::unique_ptr<float[]> rms;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Every character 6 pixels wide, lines 11 pixels high.
@@ -31,10 +34,37 @@ TEST(AxisLabels, EndLabelsKeepEveryDigitInsideTheWidget)
     EXPECT_EQ(time.labels.back().x + time.labels.back().width, 300);
     EXPECT_EQ(time.labels.front().y, 86) << "2 pixels below the plot";
 
-    const axis::AxisLabels level = axis::labelsV({28, 4, 296, 85}, 0.0, 20000.0, "%g", kMeasure, window);
-    ASSERT_FALSE(level.labels.empty());
-    for (const axis::LabelBox &label : level.labels)
-        EXPECT_GE(label.x, 0) << label.text << " wider than the room left of the plot";
+}
+
+// Labels along the left stand in the 28 pixels left of the ticks (4
+// characters), never over them: on a narrow range fewer ticks need fewer
+// decimals, and a label that fits nowhere is left out (the RMS curve of a
+// task of eight frames).
+TEST(AxisLabels, LevelLabelsKeepClearOfTheTicks)
+{
+    const axis::Bounds window{300, 100};
+    const axis::PlotEdges plot{34, 4, 296, 85};
+    const struct {
+        double min, max;
+        std::vector<std::string> texts;
+        const char *why;
+    } rows[] = {
+        {0.0, 100.0, {"30", "90"}, "two digits fit"},
+        {45.6, 45.7, {"45.7"}, "one interval: one decimal instead of two"},
+        {45.6279, 45.6283, {}, "\"45.628\" fits nowhere"},
+        {0.0, 20000.0, {"7000"}, "five digits do not fit: fewer ticks until one does"},
+    };
+    for (const auto &row : rows) {
+        const axis::AxisLabels level = axis::labelsV(plot, row.min, row.max, "%g", kMeasure, window);
+        std::vector<std::string> texts;
+        for (const axis::LabelBox &label : level.labels) {
+            texts.push_back(label.text);
+            EXPECT_GE(label.x, 0) << label.text;
+            EXPECT_LE(label.x + label.width, 28) << label.text << ": over the ticks";
+        }
+        EXPECT_EQ(texts, row.texts) << row.why;
+        EXPECT_GT(level.step, 0.0) << row.why << ": the ticks stay";
+    }
 }
 
 // "0.1s" is twice as wide as "1s": sized by the label of max alone, ten

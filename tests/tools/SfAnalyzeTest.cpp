@@ -7,6 +7,7 @@
 #include "SoundFixtures.h"
 #include "SfSpectrumComputation.h"
 #include "TestSound.h"
+#include "resources/son/AnalysisTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,42 @@ TEST_F(SfAnalyze, SpectrumRowsAreTheWindowsComputation)
             EXPECT_NEAR(table[k][2], result.spectrum[k], 1e-5 * std::fabs(result.spectrum[k]) + 1e-4) << "bin " << k;
             EXPECT_NEAR(table[k][3], result.smoothed[k], 1e-5 * std::fabs(result.smoothed[k]) + 1e-4) << "bin " << k;
         }
+    }
+}
+
+// A file ending in digital silence: silent sonagram columns and spectrum
+// bins of no power print the silence level, averages reaching the end print
+// finite levels no lower, and no "-inf" or "nan" reaches the table.
+TEST_F(SfAnalyze, SilencePrintsTheSilenceLevel)
+{
+    std::vector<int16_t> samples = tones(1200, 1, kRate, 440.0, 9000.0);
+    samples.resize(2000, 0);
+    const TestSound sound("silenttail.wav", samples, 1, kRate);
+    const std::string path = "'" + sound.path() + "'";
+    const float silence = float(son_analysis::kSilenceDb);
+    struct Case {
+        std::string args;
+        size_t silentRows; // rows reading exactly the silence level
+        const char *why;
+    };
+    const std::vector<Case> cases = {
+        {"sonagram " + path + " --lfft 64 --window 2 --width 20", 8, "columns from frame 1200 on"},
+        {"spectrum " + path + " --start 1000 --lfft 64 --shift 64 --window 2", 0, "a mean over whole frames"},
+        {"spectrum " + path + " --start 1500 --end 1500 --lfft 64 --window 2", 32, "a frame of silence"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = sfanalyze(c.args);
+        ASSERT_EQ(run.status, 0) << c.why << "\n" << run.err;
+        EXPECT_EQ(run.out.find("inf"), std::string::npos) << c.why;
+        EXPECT_EQ(run.out.find("nan"), std::string::npos) << c.why;
+        std::string header;
+        size_t silent = 0;
+        for (const std::vector<double> &row : rows(run.out, header)) {
+            const auto level = static_cast<float>(row[2]);
+            EXPECT_GE(level, silence) << c.why;
+            silent += level == silence;
+        }
+        EXPECT_EQ(silent, c.silentRows) << c.why;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "SonPrintPage.h"
 #include "SonTexts.h"
+#include "SonagramImage.h"
 #include "SonagramRun.h"
 #include "ViewHost.h"
 #include "resources/son/SonTexts.h"
@@ -102,15 +103,9 @@ void CSonScrollView::compute(CSfSon &item, const CSfHead &head)
     if (result.status != SfAnalysisStatus::Done)
         return;
     item.params() = result.params;
-    m_image = QImage(result.width, result.height, QImage::Format_Grayscale8);
-    for (int r = 0; r < result.height; ++r) {
-        const std::uint8_t *indices = result.indices.get() + std::size_t(r) * std::size_t(result.width);
-        uchar *row = m_image.scanLine(r);
-        for (int c = 0; c < result.width; ++c)
-            row[c] = uchar(255 - indices[c]);
-    }
+    m_image = sonagramImage(result.indices.get(), result.width, result.height);
     SfRmsRecord &rms = item.rms();
-    const SfLevelWindow range = sfCurveRange(result.rms.get(), result.width);
+    const SfLevelWindow range = sfRmsCurveRange(result.rms.get(), result.width);
     rms.values = std::move(result.rms);
     rms.count = result.width;
     rms.minimum = float(range.low);

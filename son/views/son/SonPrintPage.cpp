@@ -55,5 +55,7 @@ void printSonPage(QPainter &painter, QSize page, int resolution, const SonPage &
     std::vector<QPoint> line(static_cast<std::size_t>(rms.count));
     sfPolylinePoints(line.data(), rms.values.get(), rms.count, frame.left, frame.bottom, frame.right, stripBottom,
                      range.low, range.high);
+    // Silent columns lie below the strip's range (sfRmsCurveRange).
+    painter.setClipRect(QRect(QPoint(frame.left, frame.bottom), QPoint(frame.right, stripBottom)));
     painter.drawPolyline(line.data(), rms.count);
 }

@@ -3,10 +3,12 @@
 // offset.
 #include "CepstralSmoothing.h"
 #include "LevelWindow.h"
+#include "resources/son/AnalysisTexts.h"
 #include "toolkit/PeakSearch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -15,6 +17,8 @@
 namespace {
 
 using Complex = std::complex<double>;
+
+constexpr auto kSilence = static_cast<float>(son_analysis::kSilenceDb);
 
 std::vector<Complex> dft(const std::vector<Complex> &x, int sign)
 {
@@ -90,14 +94,21 @@ TEST(CepstralSmoothing, CutoffIndexAndItsEdges)
         EXPECT_NEAR(smoothed[k], expected[k], 2e-3) << "bin " << k;
 }
 
+// A silent bin, at minus infinity or at the silence level, enters as the
+// lowest bin with energy: no NaN, and no dip of hundreds of dB.
 TEST(CepstralSmoothing, SilentBinsDoNotPoisonTheCurve)
 {
-    std::vector<float> spectrum = harmonicSpectrum(64);
-    spectrum[10] = -std::numeric_limits<float>::infinity();
-    std::vector<float> smoothed(64);
-    sfCepstralSmooth(spectrum.data(), smoothed.data(), 64, 8000, 500.0);
-    for (float v : smoothed)
-        EXPECT_TRUE(std::isfinite(v));
+    std::vector<float> lifted = harmonicSpectrum(64);
+    lifted[10] = *std::min_element(lifted.begin(), lifted.end());
+    const std::vector<double> expected = smoothByDefinition(lifted, 8);
+    for (const float silent : {-std::numeric_limits<float>::infinity(), kSilence}) {
+        std::vector<float> spectrum = harmonicSpectrum(64);
+        spectrum[10] = silent;
+        std::vector<float> smoothed(64);
+        sfCepstralSmooth(spectrum.data(), smoothed.data(), 64, 8000, 500.0);
+        for (size_t k = 0; k < 64; ++k)
+            EXPECT_NEAR(smoothed[k], expected[k], 2e-3) << silent << ", bin " << k;
+    }
 }
 
 SfSpecParams display(int floor, int range, float fmin, float fmax)
@@ -175,8 +186,10 @@ TEST(LevelWindow, FlatSilentAndRangelessSpectraKeepAHeight)
         {{50, 50}, 49.5, 50.5, "equal positive values widen by 1 %"},
         {{-50, -50}, -50.5, -49.5, "equal negative values widen the same way, not inverted"},
         {{0, 0}, -1, 1, "a flat 0 widens to -1 .. 1"},
-        {{-inf, -inf}, -1, 1, "a silent spectrum"},
+        {{-inf, -inf}, kSilence * 1.01, kSilence * 0.99, "silence widens around the silence level"},
+        {{kSilence, kSilence}, kSilence * 1.01, kSilence * 0.99, "so does a spectrum of silence"},
         {{-inf, 20, 30}, 20, 30, "silent bins are left out"},
+        {{kSilence, 20, 30}, 20, 30, "so are bins at the silence level"},
         {{20, 20.4f}, 20, 20.4f, "a window under 1 dB"},
     };
     for (const Case &c : cases) {
@@ -187,17 +200,37 @@ TEST(LevelWindow, FlatSilentAndRangelessSpectraKeepAHeight)
         EXPECT_NEAR(w.high, c.high, 1e-6) << c.why;
         EXPECT_GE(p.Range, 1) << c.why << ": Range divides the band rectangle";
     }
-    const std::vector<float> silentRms(40, 0.0f);
-    const SfLevelWindow rmsRange = sfCurveRange(silentRms.data(), 40);
-    EXPECT_DOUBLE_EQ(rmsRange.low, -1) << "the RMS curve of a silent task still has a height";
-    EXPECT_DOUBLE_EQ(rmsRange.high, 1);
+    for (const float level : {-inf, kSilence}) {
+        std::vector<float> silent = {level, level};
+        SfSpecParams p = display(0, 0, 0, 0);
+        const SfLevelWindow w = sfLevelWindow(silent.data(), {0, 2}, false, p);
+        EXPECT_DOUBLE_EQ(w.low, -1) << "Range 0 counts as 1";
+        EXPECT_DOUBLE_EQ(w.high, 0);
+        EXPECT_EQ(silent[0], level) << "silence is not normalised to a peak of 0";
+    }
+}
 
-    std::vector<float> silent = {-inf, -inf};
-    SfSpecParams p = display(0, 0, 0, 0);
-    const SfLevelWindow w = sfLevelWindow(silent.data(), {0, 2}, false, p);
-    EXPECT_DOUBLE_EQ(w.low, -1) << "Range 0 counts as 1";
-    EXPECT_DOUBLE_EQ(w.high, 0);
-    EXPECT_EQ(silent[0], -inf) << "no NaN from normalising silence";
+// The RMS pane's range: silent columns draw below the quietest column with
+// energy, which stays inside the plot; without silence the range is the
+// curve's own.
+TEST(LevelWindow, RmsRangePutsSilenceBelowTheQuietestColumn)
+{
+    struct Case {
+        std::vector<float> values;
+        double low, high;
+        const char *why;
+    };
+    const std::vector<Case> cases = {
+        {{-12, kSilence, -6, kSilence}, -12.6, -6, "a tenth of the range below the quietest column"},
+        {{-12, -6}, -12, -6, "no silence: the curve's own range"},
+        {{0, 0}, -1, 1, "a flat 0 dB curve is not silence"},
+        {{kSilence, kSilence}, kSilence * 1.01, kSilence * 0.99, "a silent task keeps a height"},
+    };
+    for (const Case &c : cases) {
+        const SfLevelWindow w = sfRmsCurveRange(c.values.data(), int(c.values.size()));
+        EXPECT_NEAR(w.low, c.low, 1e-4) << c.why;
+        EXPECT_NEAR(w.high, c.high, 1e-4) << c.why;
+    }
 }
 
 TEST(PeakOffset, FindsTheVertexOfASampledParabola)

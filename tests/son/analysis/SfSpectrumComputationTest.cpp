@@ -1,17 +1,19 @@
 // The spectrum computation against a plain DFT of the same frames: the three
-// cases, the mean of dB values, the file-length check, the lower pane's data
-// and cancelling an average while it runs.
+// cases, the mean of dB values, averages reaching the end of the file and
+// silence, the file-length check, the lower pane's data and cancelling an
+// average while it runs.
 #include "DecibelSum.h"
 #include "MinMaxOverview.h"
 #include "AveragedSpectrum.h"
 #include "SfSpectrumComputation.h"
 #include "TestSound.h"
+#include "resources/son/AnalysisTexts.h"
+#include "toolkit/AnalysisWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <thread>
 
 namespace {
@@ -97,8 +99,7 @@ TEST(Spectrum, ExactlyShiftFramesAveragesOneFrame)
 
 TEST(Spectrum, AverageIsTheMeanOfDbValuesNotOfPowers)
 {
-    // The file ends inside the last frame, which reads zeros beyond it.
-    const TestSound sound("mean.wav", steppedTones(7250), 1, kRate);
+    const TestSound sound("mean.wav", steppedTones(7300), 1, kRate);
     struct Case {
         int lfft, shift;
         const char *why;
@@ -132,6 +133,105 @@ TEST(Spectrum, AverageIsTheMeanOfDbValuesNotOfPowers)
                 EXPECT_GT(10 * std::log10(meanPower[toneBin]) - r.spectrum[toneBin], 0.5) << c.why;
             }
         }
+    }
+}
+
+// The level of a bin as it leaves the analysis: zero power reads the silence level.
+double levelOf(double db)
+{
+    return std::max(db, son_analysis::kSilenceDb);
+}
+
+// Averages that reach the end of the file take only the frames lying wholly
+// inside it (padded frames would pull the mean down), and a bin of zero
+// power counts as the silence level, so nothing becomes minus infinity.
+// Expected: the mean over the frames counted by hand of the plain DFT's
+// levels. No window: the tone's leakage keeps every bin far above the float
+// transform's rounding.
+TEST(Spectrum, AveragesReachingTheEndOfTheFile)
+{
+    const TestSound tone("tone440.wav", tones(2000, 1, kRate, 440.0, 12000.0), 1, kRate);
+    // 811 frames of digital silence; the tone stops off its period, so that
+    // no bin of the frames before is exactly 0 by symmetry.
+    std::vector<int16_t> fading = tones(1189, 1, kRate, 440.0, 12000.0);
+    fading.resize(2000, 0);
+    const TestSound tail("silenttail.wav", fading, 1, kRate);
+    struct Case {
+        const TestSound &sound;
+        uint32_t start, end;
+        int lfft, shift;
+        bool db;
+        int64_t frames;
+        const char *why;
+    };
+    const Case cases[] = {
+        {tone, 0, 2000, 256, 100, true, 18, "frames at 1800 and 1900 run past the end: left out"},
+        {tone, 0, 2000, 256, 100, false, 18, "magnitudes alike"},
+        {tail, 1000, 2000, 256, 128, true, 6, "frames at 1256 .. 1640 lie wholly in the silence"},
+        {tail, 1500, 1500, 256, 256, true, 1, "a single frame of silence"},
+    };
+    for (const Case &c : cases) {
+        const SfSpectrumResult r = sfComputeSpectrum(c.sound.source(), request(c.start, c.end, c.lfft, c.shift, 0, c.db));
+        ASSERT_EQ(r.status, SfAnalysisStatus::Done) << c.why;
+        EXPECT_EQ(r.frames, c.frames) << c.why;
+        std::vector<double> mean(static_cast<size_t>(c.lfft / 2), 0.0);
+        for (int64_t j = 0; j < c.frames; ++j) {
+            const std::vector<double> s = frameSpectrum(c.sound, c.start + j * c.shift, c.lfft, 0, c.db);
+            for (size_t k = 0; k < mean.size(); ++k)
+                mean[k] += (c.db ? levelOf(s[k]) : s[k]) / double(c.frames);
+        }
+        for (size_t k = 0; k < mean.size(); ++k)
+            ASSERT_NEAR(r.spectrum[k], mean[k], c.db ? 2e-3 + 2e-5 * std::fabs(mean[k]) : 2.0) << c.why << ", bin " << k;
+    }
+}
+
+// Where no frame lies wholly inside the file, the padded frame at start is
+// the average; one whose only real sample falls on the Hann window's zero is
+// silence and reads the silence level.
+TEST(Spectrum, NoWholeFrameKeepsThePaddedFrameAtStart)
+{
+    const TestSound sound("padded.wav", tones(2000, 1, kRate, 440.0, 12000.0), 1, kRate);
+    SfSpecParams p;
+    p.Lfft = 64;
+    p.Shift = 8;
+    std::vector<float> window(64);
+    sfMakeWindow(window.data(), 64, 64, 2);
+    struct Case {
+        uint32_t start;
+        bool silent;
+        const char *why;
+    };
+    const Case cases[] = {
+        {1980, false, "20 real frames, then zeros: that frame alone, not three"},
+        {1999, true, "the last frame's sample lies on the window's zero"},
+    };
+    for (const Case &c : cases) {
+        std::vector<float> mean(66);
+        const SfAverageOutcome outcome =
+            sfAverageSpectra(sound.source(), {c.start, 2000, 0}, p, window.data(), true, mean.data(), nullptr);
+        ASSERT_EQ(outcome.status, SfAnalysisStatus::Done) << c.why;
+        EXPECT_EQ(outcome.frames, 1) << c.why;
+        const std::vector<double> expected = frameSpectrum(sound, c.start, 64, 2, true);
+        for (size_t k = 0; k < 32; ++k) {
+            if (c.silent)
+                ASSERT_EQ(mean[k], float(son_analysis::kSilenceDb)) << c.why << ", bin " << k;
+            else
+                ASSERT_NEAR(mean[k], expected[k], 2e-3) << c.why << ", bin " << k;
+        }
+    }
+}
+
+// Above 32768 points the spectrum goes another way; silence reads the
+// silence level there too, in a single frame and in an average.
+TEST(Spectrum, SilenceOnTheLongPath)
+{
+    const TestSound sound("longsilence.wav", std::vector<int16_t>(66000, 0), 1, kRate);
+    for (const uint32_t end : {0u, 400u}) {
+        const SfSpectrumResult r = sfComputeSpectrum(sound.source(), request(0, end, 65536, 200, 2));
+        ASSERT_EQ(r.status, SfAnalysisStatus::Done);
+        EXPECT_EQ(r.frames, end == 0 ? 1 : 2);
+        for (int k = 0; k < r.bins; ++k)
+            ASSERT_EQ(r.spectrum[k], float(son_analysis::kSilenceDb)) << "end " << end << ", bin " << k;
     }
 }
 
@@ -218,7 +318,8 @@ TEST(DecibelSum, AgreesWithALibraryLogOverTheFloatRange)
     for (int k = 0; k + 1 < n; ++k)
         EXPECT_NEAR(acc[k] - 1.0, expected[static_cast<size_t>(k)], 2e-5 + 1.2e-7 * std::fabs(expected[static_cast<size_t>(k)]))
             << "bin " << k << ": 2e-5 dB and a float rounding of the sum";
-    EXPECT_EQ(acc[static_cast<size_t>(n - 1)], -std::numeric_limits<float>::infinity()) << "zero power";
+    EXPECT_NEAR(acc[static_cast<size_t>(n - 1)], 1.0 + son_analysis::kSilenceDb, 1e-4)
+        << "zero power adds the silence level";
 }
 
 TEST(Spectrum, RefusesABadChannel)

@@ -4,6 +4,7 @@
 #include "SonagramComputation.h"
 #include "TestSound.h"
 #include "UsableParams.h"
+#include "resources/son/AnalysisTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ Reference reference(const TestSound &sound, const SfAnalysisRegion &region, cons
             squares += v * v;
         const double mean = squares / p.Lfft;
         ref.frames.push_back(frame);
-        ref.rms.push_back(mean > 0 ? 10 * std::log10(mean) : 0.0);
+        ref.rms.push_back(mean > 0 ? 10 * std::log10(mean) : son_analysis::kSilenceDb);
         std::vector<double> column;
         for (double power : dftPower(x, height)) {
             column.push_back(10 * std::log10(power));
@@ -151,7 +152,7 @@ TEST(Sonagram, FramesPastTheEndReadAsZerosNotAsTrailingChunks)
     const Reference ref = reference(sound, region, params, 4, son.height);
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(son.rms[i], ref.rms[static_cast<size_t>(i)], 1e-4) << "column " << i;
-    EXPECT_EQ(son.rms[3], 0.0f) << "frames 1050.. lie wholly past the end: silence";
+    EXPECT_EQ(son.rms[3], float(son_analysis::kSilenceDb)) << "frames 1050.. lie wholly past the end: silence";
     EXPECT_EQ(son.indices[3], 0) << "and draw white";
 }
 
@@ -196,7 +197,7 @@ TEST(Sonagram, ValuesAProfileLetsThroughGiveADefinedImage)
     }
 }
 
-TEST(Sonagram, SilenceGivesAWhiteImageAndLevelZero)
+TEST(Sonagram, SilenceGivesAWhiteImageAndTheSilenceLevel)
 {
     const TestSound sound("silence.wav", std::vector<int16_t>(2000, 0), 1, kRate);
     const SfSonagram son = sfComputeSonagram(sound.source(), {0, 2000, 0}, hannParams(64, 64, 70, 4000.0f), 5);
@@ -204,7 +205,47 @@ TEST(Sonagram, SilenceGivesAWhiteImageAndLevelZero)
     EXPECT_EQ(son.params.maxLevel, 0.0f);
     EXPECT_EQ(son.params.Floor, -70);
     EXPECT_TRUE(std::all_of(son.indices.get(), son.indices.get() + 5 * 32, [](uint8_t v) { return v == 0; }));
-    EXPECT_TRUE(std::all_of(son.rms.get(), son.rms.get() + 5, [](float v) { return v == 0.0f; }));
+    EXPECT_TRUE(std::all_of(son.rms.get(), son.rms.get() + 5,
+                            [](float v) { return v == float(son_analysis::kSilenceDb); }));
+}
+
+// Digital silence reads below every column with energy, however quiet: a
+// sample of 1 in every 16 (-12 dB through a rectangle) around silence, a
+// lone 1 that only the edge of one frame sees, and a level of exactly 0 dB
+// (mean square 1), which the silence must not share.
+TEST(Sonagram, SilentColumnsReadBelowQuietOnes)
+{
+    std::vector<int16_t> samples(1600, 0);
+    for (size_t n = 0; n < 384; n += 16)
+        samples[n] = 1;
+    samples[831] = 1;
+    for (size_t n = 1200; n < 1600; ++n)
+        samples[n] = static_cast<int16_t>(n % 2 ? 1 : -1);
+    const TestSound sound("quiet.wav", samples, 1, kRate);
+    SfSpecParams p = hannParams(64, 64, 70, 4000.0f);
+    p.IWin = 0;
+    const SfSonagram son = sfComputeSonagram(sound.source(), {0, 1536, 0}, p, 24); // frames 0, 64, ...
+    ASSERT_EQ(son.status, SfAnalysisStatus::Done);
+    const float silence = float(son_analysis::kSilenceDb);
+    struct Case {
+        int column;
+        float level;
+        const char *why;
+    };
+    const Case cases[] = {
+        {0, float(10 * std::log10(4.0 / 64)), "quiet: four samples of 1 in 64"},
+        {6, silence, "digital silence"},
+        {12, float(10 * std::log10(1.0 / 64)), "a lone sample of 1 at the frame's end"},
+        {13, silence, "silence again"},
+        {20, 0.0f, "mean square 1: 0 dB, not silence"},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(son.rms[c.column], c.level, 1e-4) << c.why;
+    for (int i = 0; i < son.width; ++i) {
+        if (son.rms[i] != silence) {
+            EXPECT_GT(son.rms[i], silence) << "column " << i;
+        }
+    }
 }
 
 TEST(Sonagram, RefusesWhatItCannotRead)

@@ -267,6 +267,41 @@ TEST_F(FftWindow, RegionTooNearTheEnd)
     EXPECT_EQ(bottom->shownCount(), 0);
 }
 
+// A file ending in digital silence: an average reaching its end and a frame
+// of the silence show and log finite levels, the silence level where no
+// frame has any energy, never -inf.
+TEST_F(FftWindow, SilenceAtTheEndReadsFinite)
+{
+    const std::string log = std::string(std::getenv("TMPDIR")) + "/silence-log.txt";
+    ASSERT_TRUE(orux::settings::writeProfileString("General", "DataLogFile", log));
+    std::vector<int> samples = sine(kRate, 440);
+    samples.resize(kRate + 2000, 0);
+    const QString path = writeWave("silentend.wav", samples);
+    const struct {
+        int first, end;
+        const char *level; // the level field of the line; null: any finite level
+        const char *why;
+    } cases[] = {
+        {kRate - 1000, kRate + 2000, nullptr, "frames up to the end, most of them silent"},
+        {kRate + 1000, kRate + 1000, "-448,535", "a frame of silence"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(show(path, c.first, c.end), nullptr) << c.why;
+        click(top, QPoint(fftBinPixel(top->geometry(), 0) + 1, top->height() / 2));
+        ASSERT_EQ(top->cursor().bin, 0) << c.why;
+        EXPECT_EQ(info().find("inf"), std::string::npos) << c.why << ": " << info();
+        const std::size_t before = fileText(log).size();
+        press(Qt::Key_W);
+        const std::string line = fileText(log).substr(before);
+        const std::string level = line.substr(line.rfind('\t') + 1);
+        if (c.level) {
+            EXPECT_EQ(level, std::string(c.level) + "\r\n") << c.why;
+        }
+        EXPECT_EQ(level.find("inf"), std::string::npos) << c.why << ": " << line;
+        EXPECT_EQ(level.find("nan"), std::string::npos) << c.why << ": " << line;
+    }
+}
+
 // After Ctrl+Right finds the tone's peak, W logs a frequency between two
 // bins' frequencies; two presses log two equal lines.
 TEST_F(FftWindow, LogLineAfterPeakSearch)

@@ -1,7 +1,8 @@
 // The label layouts of every screen axis over window sizes from 200 x 120 to
 // 1920 x 1080 and files from one second to ten hours: each label's box,
-// measured in the axis font, lies wholly inside the window, and neighbouring
-// labels do not run into each other.
+// measured in the axis font, lies wholly inside the window, neighbouring
+// labels do not run into each other, and labels along the left keep clear
+// of the ticks.
 #include "AmplitudeSteps.h"
 #include "HeadPlot.h"
 #include "resources/son/ViewLayout.h"
@@ -100,20 +101,39 @@ TEST(AxisFit, TimeAndFrequencyAxesAlongTheBottom)
     }
 }
 
+// Labels along the left stand left of the axis's ticks, which reach 6 pixels
+// left of the plot, never over them.
+void expectLeftOfTicks(const axis::Bounds &window, const axis::PlotEdges &plot,
+                       const std::vector<axis::LabelBox> &labels)
+{
+    for (const axis::LabelBox &label : labels)
+        EXPECT_LE(label.x + label.width, plot.left - 6) << describe(window, label);
+}
+
 TEST(AxisFit, LevelAndFrequencyAxesAlongTheLeft)
 {
     const axis::TextMeasure measure = viewMeasure();
     const struct {
         double min, max;
         const char *format;
-    } axes[] = {{-80.0, 0.0, "%3.0f"}, {-120.0, 20.0, "%g"}, {0.0, 22050.0, "%g"}, {0.0, 96000.0, "%g"},
-                {0.0, 1.0, "%g"}};
+        bool labelled;
+    } axes[] = {
+        {-80.0, 0.0, "%3.0f", true}, {-120.0, 20.0, "%g", true}, {0.0, 22.05, "%g", true}, {0.0, 96.0, "%g", true},
+        {0.0, 1.0, "%g", true},
+        // RMS curves of short tasks: a tenth of a dB, and a task of eight
+        // frames, whose levels differ in the fourth decimal.
+        {45.6, 45.7, "%g", true}, {45.6279, 45.6283, "%g", false},
+    };
     for (const axis::Bounds &window : kWindows)
         for (const auto &row : axes) {
-            const axis::AxisLabels level = axis::labelsV(viewPlot(window), row.min, row.max, row.format, measure, window);
-            ASSERT_FALSE(level.labels.empty()) << row.max << " in " << window.height;
+            const axis::PlotEdges plot = viewPlot(window);
+            const axis::AxisLabels level = axis::labelsV(plot, row.min, row.max, row.format, measure, window);
+            if (row.labelled) {
+                ASSERT_FALSE(level.labels.empty()) << row.max << " in " << window.height;
+            }
             expectInside(window, level.labels);
             expectApartAlongY(window, level.labels);
+            expectLeftOfTicks(window, plot, level.labels);
         }
 }
 
