@@ -28,7 +28,7 @@ const Tool kTools[] = {
 
 std::string quoted(const std::string &path) { return "'" + path + "'"; }
 
-TEST(ToolInputs, WhatIsNoSoundFileIsRefusedWithTheReason)
+TEST(Tools, WhatIsNoSoundFileIsRefusedWithTheReason)
 {
     for (const NonSoundInput &input : makeNonSoundInputs()) {
         for (const Tool &tool : kTools) {
@@ -49,13 +49,14 @@ TEST(ToolInputs, WhatIsNoSoundFileIsRefusedWithTheReason)
 
 // "--" ends the options: a file named like an option is read, and an
 // option after it is an operand.
-TEST(ToolInputs, DoubleDashEndsTheOptions)
+TEST(Tools, DoubleDashEndsTheOptions)
 {
     // In the working folder, so that its name as given starts with dashes.
     const std::string name = "--tone.wav";
     {
         const Bytes wave = canonicalWave(1, 16, 8000, Bytes(2000, 1));
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char *>(wave.data()), std::streamsize(wave.size()));
+        std::ofstream(name, std::ios::binary)
+            .write(reinterpret_cast<const char *>(wave.data()), std::streamsize(wave.size()));
     }
     struct Case {
         std::string program, args;
@@ -83,7 +84,7 @@ TEST(ToolInputs, DoubleDashEndsTheOptions)
 
 // A table that does not reach standard output is a failure, told with the
 // reason, and nothing more is said after it.
-TEST(ToolInputs, UnwrittenOutputFailsWithTheReason)
+TEST(Tools, UnwrittenOutputFailsWithTheReason)
 {
     const std::string sound = quoted(writeTempFile("tone.wav", canonicalWave(1, 16, 8000, Bytes(4000, 1))));
     const struct {
