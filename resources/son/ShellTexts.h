@@ -109,7 +109,10 @@ inline constexpr const char *kHelp =
     "      --version             output version information and exit\n"
     "\n"
     "Files read: WAVE (.wav), AIFF (.aif, .aiff) and Sun/NeXT (.au, .snd)\n"
-    "sound files; any other file as raw samples once their format is given.\n"
-    "Qt's own options (-platform, -style, -display, ...) are accepted too.\n";
+    "sound files; any other regular file as raw samples once their format is\n"
+    "given. A FILE that cannot be opened, or holds no sample frames, is told\n"
+    "in a message box with the reason. '--' ends the options, so a FILE may\n"
+    "start with a dash. Qt's own options (-platform, -style, -display, ...)\n"
+    "are accepted too.\n";
 
 } // namespace son_shell_text

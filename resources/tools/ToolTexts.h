@@ -1,7 +1,11 @@
-// What the command-line tools say about themselves on --help.
+// What the command-line tools say about themselves on --help, and the
+// failures they share.
 #pragma once
 
 namespace tool_text {
+
+// Followed by the system's reason, e.g. "No space left on device".
+inline constexpr const char *kOutputNotWritten = "Cannot write to standard output: ";
 
 inline constexpr const char *kProbeName = "sfprobe";
 inline constexpr const char *kProbeHelp =
@@ -14,10 +18,13 @@ inline constexpr const char *kProbeHelp =
     "      --frames A:B   the frames to print: A up to B, B not included\n"
     "      --help         display this help and exit\n"
     "      --version      output version information and exit\n"
+    "'--' ends the options, so FILE may start with a dash.\n"
     "\n"
     "Files read: WAVE (.wav), AIFF (.aif, .aiff) and Sun/NeXT (.au, .snd).\n"
-    "Exit status: 0 recognised; 1 not recognised or refused; 2 bad arguments\n"
-    "or a file that cannot be opened.\n";
+    "Exit status: 0 recognised; 1 not recognised, refused, or without sample\n"
+    "frames; 2 bad arguments, a FILE that cannot be opened (missing,\n"
+    "unreadable, a folder, a pipe or a device) or an output that cannot be\n"
+    "written.\n";
 
 inline constexpr const char *kAnalyzeName = "sfanalyze";
 inline constexpr const char *kAnalyzeHelp =
@@ -32,7 +39,8 @@ inline constexpr const char *kAnalyzeHelp =
     "      --start A       first frame of the region (default 0)\n"
     "      --end B         frame after the region (default: the end of FILE)\n"
     "      --lfft N        FFT length, a power of two from 16 to 1048576\n"
-    "      --lwdw L        window length, at most the FFT length\n"
+    "      --lwdw L        window length, at most the FFT length (default:\n"
+    "                        N when --lfft is given, else the settings')\n"
     "      --window I      0 Rectangle, 1 Triangle, 2 Hanning, 3 Hamming,\n"
     "                        4 Blackman, 5 Blackman-Haris\n"
     "Sonagram:\n"
@@ -47,9 +55,12 @@ inline constexpr const char *kAnalyzeHelp =
     "\n"
     "      --help          display this help and exit\n"
     "      --version       output version information and exit\n"
+    "'--' ends the options, so FILE may start with a dash.\n"
     "\n"
     "Files read: WAVE (.wav), AIFF (.aif, .aiff) and Sun/NeXT (.au, .snd).\n"
-    "Exit status: 0 done; 1 the file or region is refused; 2 bad arguments, a\n"
-    "file that cannot be opened or an output that cannot be written.\n";
+    "Exit status: 0 done; 1 the file is not recognised, refused, or without\n"
+    "sample frames, or the region is refused; 2 bad arguments (--lwdw above\n"
+    "the FFT length too), a FILE that cannot be opened (missing, unreadable,\n"
+    "a folder, a pipe or a device) or an output that cannot be written.\n";
 
 } // namespace tool_text

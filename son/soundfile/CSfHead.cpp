@@ -7,14 +7,15 @@
 #include "OverviewCache.h"
 #include "QtFileDialogs.h"
 #include "ReadOnlyMedium.h"
+#include "RegularFileOpen.h"
 #include "SoundFileTexts.h"
+#include "resources/son/OpenFailureTexts.h"
 
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
 
@@ -127,14 +128,17 @@ bool CSfHead::chooseFile()
 
 bool CSfHead::openFile()
 {
+    using son_open_failure::kNoSampleFrames;
     SfRecord &rec = *m_record;
     closeFile();
     rec.fmt = 0;
-    rec.fd = ::open(rec.name, O_RDONLY | O_CLOEXEC);
-    if (rec.fd < 0) {
-        rec.fd = -1;
-        return false;
-    }
+    const SfOpenedFile opened = sfOpenRegularFile(rec.name);
+    if (opened.fd < 0)
+        return refuse(opened.reason.c_str());
+    rec.fd = opened.fd;
+    // An empty file holds no frames in any format, so the raw dialog would only ask in vain.
+    if (fileSize(rec.fd) == 0)
+        return refuse(kNoSampleFrames);
 
     const SfDetection detection = detectFormat(rec);
     for (size_t k = 0; k < detection.messages.size(); ++k) {
@@ -142,7 +146,7 @@ bool CSfHead::openFile()
         orux::messageBox(text(detection.messages[k]), fatal ? orux::MessageIcon::Error : orux::MessageIcon::Warning);
     }
     if (detection.outcome == SfRecognition::Recognised)
-        return true;
+        return rec.len > 0 || refuse(kNoSampleFrames);
     if (detection.outcome == SfRecognition::Refused)
         return false;
     if (rec.bps > 3) {
@@ -156,7 +160,15 @@ bool CSfHead::openFile()
         return false;
     }
     applyRawFormat(rec, format, fileSize(rec.fd));
-    return true;
+    return rec.len > 0 || refuse(kNoSampleFrames);
+}
+
+bool CSfHead::refuse(const char *reason)
+{
+    const std::string message = sfCannotOpenMessage(m_record->name, reason);
+    orux::messageBox(QFile::decodeName(QByteArray::fromStdString(message)), orux::MessageIcon::Error);
+    closeFile();
+    return false;
 }
 
 bool CSfHead::prepareOverview() { return prepareOverview(screenWidth()); }

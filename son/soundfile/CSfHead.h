@@ -48,7 +48,9 @@ public:
     // Opens the record's name read-only and identifies it: WAVE, AU, AIFF,
     // else the raw-format dialog. Shows the readers' messages. False when the
     // file cannot be opened or read, or the dialog was cancelled (the file
-    // is then closed).
+    // is then closed). A path that is not a regular file (a folder, a pipe,
+    // a device), cannot be opened or gives no sample frames is refused with
+    // a message naming it and the reason, before any dialog where it can be.
     bool openFile();
 
     // Fills the overview (nch * 4W floats, W the screen width) from the
@@ -74,6 +76,9 @@ public:
     void setReadOnlyMediumTest(std::function<bool(const char *path)> test) { m_readOnlyMedium = std::move(test); }
 
 private:
+    // Shows "Cannot open NAME: reason" with the error icon and closes the
+    // file; false.
+    bool refuse(const char *reason);
     bool computeOverview(float *values, int points);
 
     std::shared_ptr<SfFileDialogs> m_dialogs;

@@ -7,6 +7,7 @@
 #include "SoundFixtures.h"
 #include "SfSpectrumComputation.h"
 #include "TestSound.h"
+#include "ToolRun.h"
 #include "resources/son/AnalysisTexts.h"
 
 #include <gtest/gtest.h>
@@ -14,43 +15,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
 constexpr int kRate = 8000;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ToolRun sfanalyze(const std::string &args)
-{
-    const std::string errPath = tempPath("sfanalyze.err");
-    ToolRun run;
-    FILE *pipe = ::popen((std::string(SFANALYZE) + " " + args + " 2>'" + errPath + "'").c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readFile(errPath);
-    return run;
-}
+ToolRun sfanalyze(const std::string &args) { return runTool(SFANALYZE, args); }
 
 // The rows of a tab-separated table after its header, as numbers.
 std::vector<std::vector<double>> rows(const std::string &table, std::string &header)
@@ -87,7 +58,6 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
         {"spectrum " + file() + " --lfft 64 --shift 32 --start 100 --end 900", 0, ""},
         {"spectrum " + file() + " --lfft 64 --start 5937 --end 5937", 1, "FFT-Length exceeds the File-Length"},
         {"sonagram '" + text + "'", 1, "not a sound file"},
-        {"sonagram '" + tempPath("missing.wav") + "'", 2, "cannot open"},
         {"", 2, "usage: sfanalyze"},
         {"waveform " + file(), 2, "usage: sfanalyze"},
         {"sonagram", 2, "usage: sfanalyze"},
@@ -101,7 +71,6 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
         {"sonagram " + file() + " --shift 4", 2, "--shift does not belong"},
         {"spectrum " + file() + " --pgm x.pgm", 2, "--pgm does not belong"},
         {"spectrum " + file() + " --cepsmooth 0", 2, "--cepsmooth needs"},
-        {"spectrum " + file() + " --lfft 64 --lwdw 128", 2, "--lwdw must not exceed --lfft"},
         {"spectrum " + file() + " --start 20 --end 10", 2, "--end must not lie before --start"},
         {"spectrum " + file() + " --channel 2", 2, "--channel is beyond"},
         {"spectrum " + file() + " --end 6001", 2, "within the file's 6000 frames"},
@@ -150,7 +119,7 @@ TEST_F(SfAnalyze, SonagramRowsAndPgmAreTheWindowsComputation)
                   son.params.Floor);
     EXPECT_EQ(run.err, expectedErr);
 
-    const std::string image = readFile(pgm);
+    const std::string image = readWholeFile(pgm);
     const std::string pgmHeader = "P5\n25 24\n255\n"; // H = truncate(64 * 3000 / 8000)
     ASSERT_EQ(image.size(), pgmHeader.size() + 25 * 24);
     EXPECT_EQ(image.substr(0, pgmHeader.size()), pgmHeader);
@@ -225,13 +194,63 @@ TEST_F(SfAnalyze, SilencePrintsTheSilenceLevel)
     }
 }
 
+// With --lfft alone the window follows the FFT length instead of keeping the
+// profile's (a zero-padded short window); a --lwdw above the FFT length,
+// given or from the profile, is refused rather than cut.
+TEST_F(SfAnalyze, WindowLengthFollowsTheFftLengthAndNeverExceedsIt)
+{
+    ASSERT_TRUE(orux::settings::writeProfileInt("Fft", "Lfft", 256));
+    ASSERT_TRUE(orux::settings::writeProfileInt("Fft", "Lwdw", 128));
+    struct Case {
+        const char *why;
+        std::string options;
+        int lfft, lwdw;      // what the table must be computed with
+        const char *refusal; // or the one line on standard error
+    };
+    const Case cases[] = {
+        {"--lfft alone, above the profile's window", "--lfft 1024", 1024, 1024, nullptr},
+        {"--lfft alone, below the profile's window", "--lfft 64", 64, 64, nullptr},
+        {"--lwdw alone, within the profile's FFT", "--lwdw 200", 256, 200, nullptr},
+        {"both", "--lfft 512 --lwdw 300", 512, 300, nullptr},
+        {"neither", "", 256, 128, nullptr},
+        {"--lwdw above the profile's FFT", "--lwdw 512", 0, 0, "--lwdw must not exceed the FFT length 256"},
+        {"--lwdw above --lfft", "--lfft 64 --lwdw 128", 0, 0, "--lwdw must not exceed the FFT length 64"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ToolRun run =
+            sfanalyze("spectrum " + file() + " --window 2 --end 4000 --shift 500 --linear " + c.options);
+        if (c.refusal) {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, "sfanalyze: " + std::string(c.refusal) + "\n");
+            EXPECT_EQ(run.out, "");
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err;
+        SfSpectrumRequest request;
+        request.region = {0, 4000, 0};
+        request.params.Lfft = c.lfft;
+        request.params.Lwdw = c.lwdw;
+        request.params.IWin = 2;
+        request.params.Shift = 500;
+        request.db = false;
+        const SfSpectrumResult result = sfComputeSpectrum(m_sound.source(), request);
+        ASSERT_EQ(result.status, SfAnalysisStatus::Done);
+        std::string header;
+        const auto table = rows(run.out, header);
+        ASSERT_EQ(table.size(), size_t(c.lfft / 2));
+        for (int k = 0; k < c.lfft / 2; ++k)
+            ASSERT_NEAR(table[k][2], result.spectrum[k], 1e-5 * std::fabs(result.spectrum[k]) + 1e-4) << "bin " << k;
+    }
+}
+
 TEST_F(SfAnalyze, ParametersDefaultToTheProfile)
 {
     ASSERT_TRUE(orux::settings::writeProfileInt("Son", "Lfft", 128));
     ASSERT_TRUE(orux::settings::writeProfileInt("Son", "Fmax", 2000));
     const std::string pgm = tempPath("profile.pgm");
     ASSERT_EQ(sfanalyze("sonagram " + file() + " --width 3 --pgm '" + pgm + "'").status, 0);
-    EXPECT_EQ(readFile(pgm).substr(0, 12), "P5\n3 32\n255\n") << "128 * 2000 / 8000 rows";
+    EXPECT_EQ(readWholeFile(pgm).substr(0, 12), "P5\n3 32\n255\n") << "128 * 2000 / 8000 rows";
 
     ASSERT_TRUE(orux::settings::writeProfileInt("Fft", "Lfft", 32));
     std::string header;

@@ -55,6 +55,17 @@ bool wholeValue(const WholeOption &option, std::string_view text, std::int64_t &
            (!option.powerOfTwo || std::has_single_bit(static_cast<std::uint64_t>(value)));
 }
 
+// FILE, once; false with error set for any further operand.
+bool takeOperand(std::string_view arg, AnalyzeOptions &options, std::string &error)
+{
+    if (!options.file.empty()) {
+        error = "unexpected argument " + std::string(arg);
+        return false;
+    }
+    options.file = arg;
+    return true;
+}
+
 // Takes argv[k] (and its value) into options; false with error set otherwise.
 bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions &options, std::string &error)
 {
@@ -125,12 +136,11 @@ bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions 
         options.linear = true;
         return true;
     }
-    if (options.file.empty() && !arg.starts_with("--")) {
-        options.file = arg;
-        return true;
+    if (arg.starts_with("--")) {
+        error = "unexpected argument " + std::string(arg);
+        return false;
     }
-    error = "unexpected argument " + std::string(arg);
-    return false;
+    return takeOperand(arg, options, error);
 }
 
 } // namespace
@@ -149,19 +159,20 @@ std::optional<AnalyzeOptions> parseAnalyzeOptions(int argc, char **argv, std::st
         return std::nullopt;
     }
     const unsigned mask = options.command == AnalyzeCommand::Sonagram ? kSonagram : kSpectrum;
-    for (int k = 2; k < argc; ++k)
-        if (!takeOption(argc, argv, k, mask, options, error))
+    bool optionsEnded = false;
+    for (int k = 2; k < argc; ++k) {
+        if (!optionsEnded && std::string_view(argv[k]) == "--")
+            optionsEnded = true;
+        else if (optionsEnded ? !takeOperand(argv[k], options, error)
+                              : !takeOption(argc, argv, k, mask, options, error))
             return std::nullopt;
+    }
     if (options.file.empty()) {
         error = usage;
         return std::nullopt;
     }
     if (options.start && options.end && *options.end < *options.start) {
         error = "--end must not lie before --start";
-        return std::nullopt;
-    }
-    if (options.lfft && options.lwdw && *options.lwdw > *options.lfft) {
-        error = "--lwdw must not exceed --lfft";
         return std::nullopt;
     }
     return options;

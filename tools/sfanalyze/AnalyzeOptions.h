@@ -29,7 +29,10 @@ struct AnalyzeOptions {
 
 inline constexpr std::int64_t kDefaultSonagramWidth = 960;
 
-// Parses argv ("sonagram FILE [...]" or "spectrum FILE [...]"); nothing,
-// with a one-line reason in error, when an option is unknown, belongs to the
-// other subcommand, lacks its value or has a value out of range.
+// Parses argv ("sonagram FILE [...]" or "spectrum FILE [...]"; "--" ends
+// the options, so FILE may start with dashes); nothing, with a one-line
+// reason in error, when an option is unknown, belongs to the other
+// subcommand, lacks its value or has a value out of range. Whether --lwdw
+// fits the FFT length is the caller's to check: the length may come from
+// the profile.
 std::optional<AnalyzeOptions> parseAnalyzeOptions(int argc, char **argv, std::string &error);

@@ -3,22 +3,20 @@
 // The analysis program's sonagram and spectrum computations for scripts:
 // the same code the windows use, with parameters from the user's profile
 // unless given. Tables go to standard output, remarks to standard error.
-// Exit status: 0 done; 1 the file is not recognised or refused, or the
-// analysis refused the region; 2 bad arguments, a file that cannot be opened
-// or an output that cannot be written.
+// Exit status: 0 done; 1 the file is not recognised, refused or holds no
+// sample frames, or the analysis refused the region; 2 bad arguments, a path
+// that cannot be opened as a file, or an output that cannot be written.
 #include "AnalyzeOptions.h"
 #include "AnalyzeOutput.h"
-#include "CSfHead.h"
 #include "CSfParam.h"
-#include "FormatDetection.h"
-#include "tools/common/NoDialogs.h"
 #include "StandardOptions.h"
+#include "ToolOutput.h"
+#include "ToolSoundFile.h"
+#include "UsableParams.h"
 #include "resources/tools/ToolTexts.h"
 #include "resources/son/AnalysisTexts.h"
 
-#include <QFile>
 #include <cstdio>
-#include <fcntl.h>
 
 namespace {
 
@@ -32,7 +30,8 @@ int fail(int status, const std::string &message)
     return status;
 }
 
-// The profile's record with the options given on top.
+// The profile's record with the options given on top; a window length not
+// given follows a given FFT length.
 SfSpecParams settings(const SfSpecParams &profile, const AnalyzeOptions &o)
 {
     SfSpecParams p = profile;
@@ -48,8 +47,15 @@ SfSpecParams settings(const SfSpecParams &profile, const AnalyzeOptions &o)
     take(p.Fmax, o.fmax);
     take(p.CepFreq, o.cepsmooth);
     if (o.lfft && !o.lwdw)
-        p.Lwdw = std::min(p.Lwdw, p.Lfft);
+        p.Lwdw = p.Lfft;
     return p;
+}
+
+// The table is the result: one that did not reach standard output fails.
+int tableStatus()
+{
+    const std::string failure = standardOutputFailure();
+    return failure.empty() ? kDone : fail(kBadArguments, failure);
 }
 
 int statusOf(SfAnalysisStatus status)
@@ -79,6 +85,8 @@ int sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, con
     if (!o.pgm.empty() && !writeSonagramPgm(o.pgm, son))
         return fail(kBadArguments, "cannot write " + o.pgm);
     printSonagramTable(stdout, son, region);
+    if (const int status = tableStatus(); status != kDone)
+        return status;
     std::fprintf(stderr, "max_db=%.9g floor=%d\n", static_cast<double>(son.params.maxLevel), son.params.Floor);
     return kDone;
 }
@@ -95,7 +103,7 @@ int spectrum(const SfAnalysisSource &source, const SfAnalysisRegion &region, con
     if (result.status != SfAnalysisStatus::Done)
         return statusOf(result.status);
     printSpectrumTable(stdout, result, source.sr);
-    return kDone;
+    return tableStatus();
 }
 
 } // namespace
@@ -110,16 +118,21 @@ int main(int argc, char **argv)
     const std::optional<AnalyzeOptions> options = parseAnalyzeOptions(argc, argv, error);
     if (!options)
         return fail(kBadArguments, error);
-    CSfHead head(std::make_shared<NoDialogs>());
-    head.applyDefaults();
-    SfRecord &rec = head.record();
-    if (!head.setFileName(QFile::decodeName(options->file.c_str())) || (rec.fd = ::open(rec.name, O_RDONLY)) < 0) {
-        rec.fd = -1;
-        return fail(kBadArguments, "cannot open " + options->file);
-    }
-    const SfDetection detection = detectFormat(rec);
-    if (detection.outcome != SfRecognition::Recognised) {
-        for (const char *message : detection.messages)
+    const CSfParam store;
+    const bool sonagramCommand = options->command == AnalyzeCommand::Sonagram;
+    const SfSpecParams p = settings(sonagramCommand ? store.sonagramRecord() : store.spectrumRecord(), *options);
+    if (options->lwdw && *options->lwdw > sfUsableLfft(p.Lfft))
+        return fail(kBadArguments, "--lwdw must not exceed the FFT length " + std::to_string(sfUsableLfft(p.Lfft)));
+
+    ToolSoundFile file;
+    openToolSoundFile(options->file, file);
+    if (!file.cannotOpen.empty())
+        return fail(kBadArguments, file.cannotOpen);
+    if (const std::string noFrames = noFramesMessage(options->file, file); !noFrames.empty())
+        return fail(kRefused, noFrames);
+    const SfRecord &rec = file.head.record();
+    if (file.detection.outcome != SfRecognition::Recognised) {
+        for (const char *message : file.detection.messages)
             std::fprintf(stderr, "sfanalyze: %s\n", message);
         return fail(kRefused, options->file + " is not a sound file the readers recognise");
     }
@@ -130,9 +143,8 @@ int main(int argc, char **argv)
         return fail(kBadArguments, "--channel is beyond the file's " + std::to_string(rec.nch) + " channels");
     if (options->end.value_or(rec.len) > rec.len || options->start.value_or(0) > options->end.value_or(rec.len))
         return fail(kBadArguments, "the region must lie within the file's " + std::to_string(rec.len) + " frames");
-    const CSfParam store;
     const SfAnalysisSource source = sfAnalysisSource(rec);
-    if (options->command == AnalyzeCommand::Sonagram)
-        return sonagram(source, region, settings(store.sonagramRecord(), *options), *options);
-    return spectrum(source, region, settings(store.spectrumRecord(), *options), *options);
+    if (sonagramCommand)
+        return sonagram(source, region, p, *options);
+    return spectrum(source, region, p, *options);
 }

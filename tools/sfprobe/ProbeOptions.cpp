@@ -28,22 +28,26 @@ std::optional<ProbeOptions> parseProbeOptions(int argc, char **argv, std::string
     ProbeOptions options;
     bool channelGiven = false;
     bool framesGiven = false;
+    bool optionsEnded = false;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
         const bool hasValue = k + 1 < argc;
-        if (arg == "--channel" && hasValue) {
+        const bool option = !optionsEnded && arg.starts_with("--");
+        if (option && arg == "--") {
+            optionsEnded = true;
+        } else if (option && arg == "--channel" && hasValue) {
             channelGiven = parseWhole(std::string_view(argv[++k]), options.channel) && options.channel >= 0;
             if (!channelGiven) {
                 error = "--channel needs a channel number from 0";
                 return std::nullopt;
             }
-        } else if (arg == "--frames" && hasValue) {
+        } else if (option && arg == "--frames" && hasValue) {
             framesGiven = parseRange(argv[++k], options);
             if (!framesGiven) {
                 error = "--frames needs A:B with 0 <= A <= B";
                 return std::nullopt;
             }
-        } else if (options.file.empty() && !arg.starts_with("--")) {
+        } else if (options.file.empty() && !option) {
             options.file = arg;
         } else {
             error = "unexpected argument " + std::string(arg);

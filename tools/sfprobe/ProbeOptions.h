@@ -14,5 +14,6 @@ struct ProbeOptions {
 };
 
 // Parses argv; nothing (and a reason in error) when it is not
-// "FILE [--channel C --frames A:B]" with 0 <= A <= B.
+// "FILE [--channel C --frames A:B]" with 0 <= A <= B. "--" ends the
+// options, so FILE may start with dashes.
 std::optional<ProbeOptions> parseProbeOptions(int argc, char **argv, std::string &error);

@@ -4,25 +4,26 @@
 // program tries them but without any dialog, and prints the sound record as
 // one JSON line. With --channel and --frames it then prints the decoded
 // samples of channel C for frames A up to B (B not included), one per line.
-// Exit status: 0 recognised, 1 not recognised or refused (a raw file to the
-// program), 2 bad arguments or a file that cannot be opened or read.
-#include "CSfHead.h"
-#include "FormatDetection.h"
-#include "tools/common/NoDialogs.h"
-#include "StandardOptions.h"
-#include "resources/tools/ToolTexts.h"
+// Exit status: 0 recognised, 1 not recognised, refused (a raw file to the
+// program) or without sample frames, 2 bad arguments, a path that cannot be
+// opened as a file, or an output that cannot be written.
 #include "ProbeJson.h"
 #include "ProbeOptions.h"
+#include "StandardOptions.h"
+#include "ToolOutput.h"
+#include "ToolSoundFile.h"
+#include "resources/tools/ToolTexts.h"
 #include "toolkit/SfChannelReader.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <vector>
 
 namespace {
 
+constexpr int kRecognised = 0;
+constexpr int kRefused = 1;
+constexpr int kBadArguments = 2;
 constexpr int kFramesPerRead = 65536;
 
 bool printSamples(const SfRecord &rec, const ProbeOptions &options)
@@ -56,20 +57,27 @@ int main(int argc, char **argv)
     const std::optional<ProbeOptions> options = parseProbeOptions(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "sfprobe: %s\n", error.c_str());
-        return 2;
+        return kBadArguments;
     }
-    CSfHead head(std::make_shared<NoDialogs>());
-    head.applyDefaults();
-    SfRecord &rec = head.record();
-    if (!head.setFileName(QFile::decodeName(options->file.c_str())) || (rec.fd = ::open(rec.name, O_RDONLY)) < 0) {
-        rec.fd = -1;
-        std::fprintf(stderr, "sfprobe: cannot open %s\n", options->file.c_str());
-        return 2;
+    ToolSoundFile file;
+    openToolSoundFile(options->file, file);
+    if (!file.cannotOpen.empty()) {
+        std::fprintf(stderr, "sfprobe: %s\n", file.cannotOpen.c_str());
+        return kBadArguments;
     }
-    const SfDetection detection = detectFormat(rec);
-    const bool recognised = detection.outcome == SfRecognition::Recognised;
-    std::printf("%s\n", probeJson(rec, recognised, detection.messages).c_str());
-    if (!recognised)
-        return 1;
-    return options->samples && !printSamples(rec, *options) ? 2 : 0;
+    const SfRecord &rec = file.head.record();
+    const bool recognised = file.detection.outcome == SfRecognition::Recognised;
+    std::printf("%s\n", probeJson(rec, recognised, file.detection.messages).c_str());
+    int status = recognised ? kRecognised : kRefused;
+    if (const std::string noFrames = noFramesMessage(options->file, file); !noFrames.empty()) {
+        std::fprintf(stderr, "sfprobe: %s\n", noFrames.c_str());
+        status = kRefused;
+    } else if (recognised && options->samples && !printSamples(rec, *options)) {
+        status = kBadArguments;
+    }
+    if (const std::string failure = standardOutputFailure(); !failure.empty()) {
+        std::fprintf(stderr, "sfprobe: %s\n", failure.c_str());
+        return kBadArguments;
+    }
+    return status;
 }

@@ -47,24 +47,24 @@ TEST_F(ShellTreeKeys, PlayAndStopKeys)
     EXPECT_TRUE(shownTexts().empty());
 }
 
-// Ctrl+A selects the whole current file (also one of no frames).
+// Ctrl+A selects the whole current file (also one of a single frame).
 TEST_F(ShellTreeKeys, CtrlASelectsTheWholeFile)
 {
     ASSERT_TRUE(start());
-    CSfHead *empty = openFile(makeWave("empty.wav", 0));
+    CSfHead *single = openFile(makeWave("single.wav", 1));
     CSfHead *full = openFile(makeWave("full.wav", 22050));
-    ASSERT_TRUE(empty && full);
+    ASSERT_TRUE(single && full);
     selectRegion(*full, 100, 200);
     QTest::keyClick(&tree(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(full->record().task.start, 0);
     EXPECT_EQ(full->record().task.end, 22050);
 
     clickNode(tree().topLevelItem(0));
-    ASSERT_EQ(tree().currentHead(), empty);
-    selectRegion(*empty, 3, 4);
+    ASSERT_EQ(tree().currentHead(), single);
+    selectRegion(*single, 1, 1);
     QTest::keyClick(&tree(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(empty->record().task.start, 0);
-    EXPECT_EQ(empty->record().task.end, 0);
+    EXPECT_EQ(single->record().task.start, 0);
+    EXPECT_EQ(single->record().task.end, 1);
 }
 
 TEST_F(ShellTreeKeys, KeysWithoutAFileDoNothing)

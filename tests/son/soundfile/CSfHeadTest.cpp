@@ -116,14 +116,6 @@ TEST(CSfHeadOpen, FilesThatCannotBeReadFailWithOneClearMessage)
     }
 }
 
-TEST(CSfHeadOpen, MissingFileFailsSilently)
-{
-    Opened o(tempPath("missing.wav"));
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.messages.shown.empty());
-    EXPECT_EQ(o.head->record().fd, -1);
-}
-
 TEST(CSfHeadOpen, DestructionClosesTheFile)
 {
     Opened o(writeTempFile("closing.wav", canonicalWave(1, 16, 8000, Bytes(10, 0))));
