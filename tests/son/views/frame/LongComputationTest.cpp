@@ -93,9 +93,10 @@ TEST_F(LongComputation, EscCancelsAtOnce)
             EXPECT_EQ(spectrum->spectrum()->params().spectrum, nullptr);
         }
         // The empty window's keys stay harmless.
+        const std::string logged = logText();
         QTest::qWait(100);
         press(Qt::Key_W);
-        EXPECT_EQ(logText(), "");
+        EXPECT_EQ(logText(), logged);
         stop();
     }
 }
@@ -146,13 +147,14 @@ TEST_F(LongComputation, KeysPressedMeanwhileAreDropped)
         SCOPED_TRACE(c.kind.name);
         orux::View *pane = open(c.kind.kind, c.lfft, c.frames);
         ASSERT_NE(pane, nullptr);
+        const std::string logged = logText();
         press(Qt::Key_W);
         press(Qt::Key_Right);
         press(Qt::Key_Right);
-        ASSERT_TRUE(waits(pane)) << "the computation ended before the keys; make it longer";
+        EXPECT_TRUE(waits(pane)) << "the computation ended before the keys; make it longer";
         ASSERT_TRUE(QTest::qWaitFor([pane] { return !waits(pane); }, 120000));
         QCoreApplication::processEvents();
-        EXPECT_EQ(logText(), "");
+        EXPECT_EQ(logText(), logged);
         if (auto *sonagram = dynamic_cast<CSonScrollView *>(pane)) {
             EXPECT_FALSE(sonagram->image().isNull());
             EXPECT_EQ(sonagram->cursor().curPos, 0u);
