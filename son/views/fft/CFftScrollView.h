@@ -1,6 +1,6 @@
 // The spectrum pane of a spectrum window: one frame or the average over the
 // item's region, computed on a thread of its own while the window shows the
-// progress, drawn against a linear frequency axis in the level window, with
+// progress (Esc cancels; the pane then shows nothing), drawn against a linear frequency axis in the level window, with
 // the smoothed curve in red, a cursor bin or a comb of harmonics, peak
 // search, a band selected with Ctrl and the mouse for a zoomed child
 // spectrum, playback, the data-log line, the information box and a printed

@@ -83,6 +83,7 @@ void ViewComputation::cancel()
     if (m_state != State::Running)
         return;
     m_progress.requestCancel();
+    m_shown.clear(); // replaced below, not withdrawn
     finish(State::Cancelled);
     m_host.setInfoText(m_cancelledText);
 }

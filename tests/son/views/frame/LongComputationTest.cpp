@@ -15,6 +15,7 @@
 #include "ShellFixture.h"
 #include "SoundFixtures.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -72,32 +73,42 @@ protected:
 };
 
 // Esc in the computing window stops the computation before the key returns:
-// the window stays, shows nothing, says so, and waits no longer.
+// the window stays, shows nothing, says so, and waits no longer. Also when
+// the user went elsewhere and came back with a click into the lower pane.
 TEST_F(LongComputation, EscCancelsAtOnce)
 {
     for (const Case &c : kKinds) {
-        SCOPED_TRACE(c.name);
-        orux::View *pane = open(c.kind, 1 << 20, kHour);
-        ASSERT_NE(pane, nullptr);
-        ASSERT_TRUE(waits(pane));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return showsProgress(); }, 10000)) << info();
-        press(Qt::Key_Escape);
-        EXPECT_FALSE(waits(pane));
-        EXPECT_EQ(info(), c.cancelled);
-        EXPECT_EQ(windowCount(), 1);
-        if (auto *sonagram = dynamic_cast<CSonScrollView *>(pane)) {
-            EXPECT_TRUE(sonagram->image().isNull());
-            EXPECT_EQ(sonagram->sonagram()->rms().count, 0);
+        for (const bool comeBack : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (comeBack ? " after a click into the lower pane" : ""));
+            orux::View *pane = open(c.kind, 1 << 20, kHour);
+            ASSERT_NE(pane, nullptr);
+            ASSERT_TRUE(waits(pane));
+            EXPECT_TRUE(QTest::qWaitFor([this] { return showsProgress(); }, 10000)) << info();
+            if (comeBack) {
+                QWidget *lower = activeFrame()->views().value(1);
+                ASSERT_NE(lower, nullptr);
+                clickNode(tree().topLevelItem(0));
+                ASSERT_EQ(QApplication::focusWidget(), &tree());
+                QTest::mouseClick(lower, Qt::LeftButton, {}, lower->rect().center());
+            }
+            press(Qt::Key_Escape);
+            EXPECT_FALSE(waits(pane));
+            EXPECT_EQ(info(), c.cancelled);
+            EXPECT_EQ(windowCount(), 1);
+            if (auto *sonagram = dynamic_cast<CSonScrollView *>(pane)) {
+                EXPECT_TRUE(sonagram->image().isNull());
+                EXPECT_EQ(sonagram->sonagram()->rms().count, 0);
+            }
+            if (auto *spectrum = dynamic_cast<CFftScrollView *>(pane)) {
+                EXPECT_EQ(spectrum->spectrum()->params().spectrum, nullptr);
+            }
+            // The empty window's keys stay harmless.
+            const std::string logged = logText();
+            QTest::qWait(100);
+            press(Qt::Key_W);
+            EXPECT_EQ(logText(), logged);
+            stop();
         }
-        if (auto *spectrum = dynamic_cast<CFftScrollView *>(pane)) {
-            EXPECT_EQ(spectrum->spectrum()->params().spectrum, nullptr);
-        }
-        // The empty window's keys stay harmless.
-        const std::string logged = logText();
-        QTest::qWait(100);
-        press(Qt::Key_W);
-        EXPECT_EQ(logText(), logged);
-        stop();
     }
 }
 
