@@ -10,6 +10,8 @@ inline constexpr const char *kProgress = "FFT %d Proz.";
 inline constexpr int kProgressFrames = 15;
 // How often the window looks at a running computation, ms.
 inline constexpr int kProgressPollMs = 50;
+// Shown instead of the progress when Esc stopped the computation.
+inline constexpr const char *kCancelled = "FFT cancelled";
 
 // Status text: the file name (its last kNameLength characters), the start
 // time, then cursor bin, frequency, level and note name.

@@ -46,6 +46,10 @@ analyses of the block shown. Ctrl+B saves a picture of the window as a BMP
 file, Ctrl+C copies it to the clipboard, Ctrl+P prints it. F6 and Shift+F6 move
 between the two panes of a sonagram or spectrum window. Closing a window
 removes its analysis, and every analysis made from it, from the tree.</p>
+<p>A sonagram or spectrum is computed once, when its window opens, while the
+rest of the program stays at hand; the information text shows how far it has
+come. Esc in the window cancels it, and the window then stays empty; closing
+the window cancels it too.</p>
 
 <h3>Settings</h3>
 <p><b>Options &gt; Analysis</b> edits the sonagram, spectrum and general

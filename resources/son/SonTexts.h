@@ -10,6 +10,8 @@ inline constexpr const char *kProgressText = "SON %.2f Proz.";
 inline constexpr int kProgressColumns = 16;
 // The computation is looked at this often (milliseconds) while it runs.
 inline constexpr int kProgressPollMs = 20;
+// Shown instead of the progress when Esc stopped the computation.
+inline constexpr const char *kCancelledText = "SON cancelled";
 
 // Status text of the sonagram pane: the file name shortened to its last
 // kNameChars characters, then the cursor and block, pixels from the plot's

@@ -81,6 +81,7 @@ public:
     // (COruxSonAppHost.cpp).
     bool hostAlive() const override;
     void setInfoText(const QString &text) override;
+    QString infoText() const override;
     bool appendToDataLog(std::string_view line) override { return m_dataLog.append(line); }
     void insertAnalysis(int message, CSfBase *item) override;
     QMenu *viewMenu(int index) override;

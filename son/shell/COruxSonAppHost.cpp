@@ -20,6 +20,8 @@ void COruxSonApp::setInfoText(const QString &text)
         m_frame->setInfoText(text);
 }
 
+QString COruxSonApp::infoText() const { return m_frame ? m_frame->infoText() : QString(); }
+
 void COruxSonApp::insertAnalysis(int message, CSfBase *item)
 {
     if (m_frame)

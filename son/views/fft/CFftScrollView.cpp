@@ -7,7 +7,6 @@
 #include "FftStatusText.h"
 #include "HeadSelection.h"
 #include "HeadWindowPort.h"
-#include "FftComputeJob.h"
 #include "ViewHost.h"
 #include "Profile.h"
 #include "resources/son/AnalysisTexts.h"
@@ -20,6 +19,7 @@
 #include "toolkit/ScreenAxes.h"
 #include "toolkit/TextFormat.h"
 #include "MessageBox.h"
+#include "SfSpectrumComputation.h"
 #include "UsableParams.h"
 
 #include <QGuiApplication>
@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace son_fft;
 using son_view::kPlotLeft;
@@ -89,14 +90,10 @@ int screenPoints()
 } // namespace
 
 CFftScrollView::CFftScrollView(ViewHost &host, orux::Document &document)
-    : CBaseScrollView(host, document, son_view::kSpectrumContextMenu)
+    : CBaseScrollView(host, document, son_view::kSpectrumContextMenu), m_computation(*this, host)
 {
     setFocusPolicy(Qt::ClickFocus);
-    m_poll.setInterval(kProgressPollMs);
-    connect(&m_poll, &QTimer::timeout, this, [this] { pollComputation(); });
 }
-
-CFftScrollView::~CFftScrollView() = default; // the job stops and joins its thread
 
 CSfFft *CFftScrollView::spectrum() const
 {
@@ -115,7 +112,7 @@ CSfHead *CFftScrollView::soundFile() const
 bool CFftScrollView::hasSpectrum() const
 {
     const CSfFft *item = spectrum();
-    return item && soundFile() && !m_job && item->params().spectrum && item->params().Lfft >= 2 &&
+    return item && soundFile() && !computing() && item->params().spectrum && item->params().Lfft >= 2 &&
            soundFile()->record().sr > 0;
 }
 
@@ -166,28 +163,25 @@ void CFftScrollView::startComputation(CSfFft &item, const CSfHead &head)
     request.db = (item.display().YScale & kSfAxisLog) != 0;
     request.cepSmooth = item.display().Method == kSfMethodCepSmooth;
     request.waveformPoints = screenPoints();
-    m_job = std::make_unique<FftComputeJob>(sfAnalysisSource(head.record()), request);
-    // Only this pane waits; the rest of the program stays at hand.
-    setCursor(Qt::WaitCursor);
-    m_poll.start();
+    const SfAnalysisSource source = sfAnalysisSource(head.record());
+    // Written by the worker, read here only once it has returned.
+    auto result = std::make_shared<SfSpectrumResult>();
+    m_computation.start(
+        [source, request, result](SfAnalysisProgress &progress) {
+            *result = sfComputeSpectrum(source, request, &progress);
+        },
+        kProgressPollMs,
+        [](const SfAnalysisProgress &progress) {
+            const std::int64_t total = progress.total();
+            const std::int64_t shown = progress.done() - progress.done() % kProgressFrames;
+            return total > 0 ? QString::fromStdString(formatC(kProgress, int(std::trunc(shown * 100.0 / total + 0.5))))
+                             : QString();
+        },
+        QString::fromUtf8(kCancelled), [this, result] { takeSpectrum(std::move(*result)); });
 }
 
-void CFftScrollView::pollComputation()
+void CFftScrollView::takeSpectrum(SfSpectrumResult result)
 {
-    if (!m_job)
-        return;
-    if (!m_job->finished()) {
-        const SfAnalysisProgress &progress = m_job->progress();
-        const std::int64_t total = progress.total();
-        const std::int64_t shown = progress.done() - progress.done() % kProgressFrames;
-        if (total > 0)
-            showStatus(QString::fromStdString(formatC(kProgress, int(std::trunc(shown * 100.0 / total + 0.5)))));
-        return;
-    }
-    m_poll.stop();
-    unsetCursor();
-    SfSpectrumResult result = m_job->take();
-    m_job.reset();
     CSfFft *item = spectrum();
     if (!item)
         return;

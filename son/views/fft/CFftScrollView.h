@@ -1,6 +1,6 @@
 // The spectrum pane of a spectrum window: one frame or the average over the
 // item's region, computed on a thread of its own while the window shows the
-// progress, drawn against a linear frequency axis in the level window, with
+// progress (Esc cancels; the pane then shows nothing), drawn against a linear frequency axis in the level window, with
 // the smoothed curve in red, a cursor bin or a comb of harmonics, peak
 // search, a band selected with Ctrl and the mouse for a zoomed child
 // spectrum, playback, the data-log line, the information box and a printed
@@ -12,21 +12,17 @@
 #include "CBaseScrollView.h"
 #include "FftKeys.h"
 #include "FftPlot.h"
+#include "ViewComputation.h"
 
 #include <QPoint>
-#include <QTimer>
-
-#include <memory>
 
 class CSfFft;
 class CSfHead;
-class FftComputeJob;
+struct SfSpectrumResult;
 
 class CFftScrollView : public CBaseScrollView {
 public:
     CFftScrollView(ViewHost &host, orux::Document &document);
-    // Stops a running computation and waits for its thread.
-    ~CFftScrollView() override;
 
     // The document's spectrum item; null when there is none.
     CSfFft *spectrum() const;
@@ -41,7 +37,7 @@ public:
     bool runCommand(int id) override;
 
     // True while the spectrum is being computed.
-    bool computing() const { return m_job != nullptr; }
+    bool computing() const { return m_computation.running(); }
     // The cursor as the keys left it, and its frequency in Hz.
     FftCursor cursor() const;
     double cursorFrequency() const { return m_frequency; }
@@ -64,16 +60,15 @@ private:
     // The spectrum exists (computed or borrowed) and can be shown.
     bool hasSpectrum() const;
     void startComputation(CSfFft &item, const CSfHead &head);
-    // Shows the progress, or takes the finished spectrum into the item.
-    void pollComputation();
+    // Takes the finished spectrum into the item.
+    void takeSpectrum(SfSpectrumResult result);
     void storeCursor(const FftCursor &cursor);
     // The cursor's reading and the status text in the info box.
     void showCursorStatus();
     void appendLogLine();
     void carryOut(const FftKeyResult &result);
 
-    std::unique_ptr<FftComputeJob> m_job;
-    QTimer m_poll;
+    ViewComputation m_computation;
     double m_reference = 0.0; // frequency of the note A, Hz
     int m_notation = 0;       // note names: 0 English, 1 German
     bool m_peakMode = false;

@@ -31,6 +31,8 @@ public:
 
     // Shows text in the project bar's information box.
     virtual void setInfoText(const QString &text) = 0;
+    // The text last given to the information box.
+    virtual QString infoText() const = 0;
     // Appends a measurement line (ending in "\r\n") to the data log; false
     // when the log is closed or the write failed, which the program has then
     // told the user.

@@ -8,23 +8,27 @@
 #include "MessageBox.h"
 #include "SonPrintPage.h"
 #include "SonTexts.h"
+#include "SonagramComputation.h"
 #include "SonagramImage.h"
-#include "SonagramRun.h"
 #include "ViewHost.h"
 #include "resources/son/SonTexts.h"
 #include "toolkit/PlotMarkers.h"
 #include "toolkit/ScreenAxes.h"
+#include "toolkit/TextFormat.h"
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QScreen>
 
 #include <cstring>
+#include <memory>
 
 using namespace son_sonagram;
 
-CSonScrollView::CSonScrollView(ViewHost &host, orux::Document &document) : CTimeCursorView(host, document) {}
+CSonScrollView::CSonScrollView(ViewHost &host, orux::Document &document)
+    : CTimeCursorView(host, document), m_computation(*this, host)
+{
+}
 
 CSfSon *CSonScrollView::sonagram() const
 {
@@ -49,6 +53,10 @@ void CSonScrollView::UpdateHeadSelection()
 const SfSpan *CSonScrollView::taskSpan() const
 {
     CSfSon *item = sonagram();
+    // Nothing to measure on while the image is made, nor after a cancel.
+    const ViewComputation::State state = m_computation.state();
+    if (state == ViewComputation::State::Running || state == ViewComputation::State::Cancelled)
+        return nullptr;
     return item && item->GetHead() ? &item->span() : nullptr;
 }
 
@@ -85,11 +93,9 @@ void CSonScrollView::onInitialUpdate()
     CSfHead *head = soundFile();
     if (!item || !head)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    compute(*item, *head);
     item->params().curBin = 0;
     resetCursor(head->record().task.channel);
+    compute(*item, *head);
 }
 
 void CSonScrollView::compute(CSfSon &item, const CSfHead &head)
@@ -98,8 +104,32 @@ void CSonScrollView::compute(CSfSon &item, const CSfHead &head)
     const int width = std::max(screen ? screen->size().width() / 2 : 0, 1);
     const SfSpan &span = item.span();
     const SfAnalysisRegion analysed{span.start, span.end, int(span.channel)};
-    SfSonagram result = runSonagram(sfAnalysisSource(head.record()), analysed, item.params(), width,
-                                    [this](const std::string &text) { showStatus(QString::fromStdString(text)); });
+    const SfAnalysisSource source = sfAnalysisSource(head.record());
+    // The worker reads its own copy of the settings, cursor included.
+    const SfSpecParams params = item.params();
+    // Written by the worker, read here only once it has returned.
+    auto result = std::make_shared<SfSonagram>();
+    m_computation.start(
+        [source, analysed, params, width, result](SfAnalysisProgress &progress) {
+            *result = sfComputeSonagram(source, analysed, params, width, &progress);
+        },
+        kProgressPollMs,
+        [width](const SfAnalysisProgress &progress) {
+            const std::int64_t column = progress.done() / kProgressColumns * kProgressColumns;
+            return column < width ? QString::fromStdString(formatC(kProgressText, double(column) * 100.0 / width))
+                                  : QString();
+        },
+        QString::fromUtf8(kCancelledText),
+        [this, result] {
+            if (CSfSon *shown = sonagram())
+                takeSonagram(*shown, std::move(*result));
+            if (document())
+                document()->updateAllViews();
+        });
+}
+
+void CSonScrollView::takeSonagram(CSfSon &item, SfSonagram result)
+{
     if (result.status != SfAnalysisStatus::Done)
         return;
     item.params() = result.params;

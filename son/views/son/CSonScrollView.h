@@ -1,5 +1,6 @@
 // The sonagram pane of a sonagram window: the grey-level image of the
-// item's region, computed once when the window opens, stretched under the
+// item's region, computed once on a thread of its own when the window opens
+// (Esc cancels; the pane then shows nothing), stretched under the
 // time cursor and block, with a time axis and a frequency axis in kHz,
 // playback keys, the SON data-log line, an information box and a printed
 // page. The cursor state lives in the item's parameter copy; the RMS curve
@@ -8,11 +9,13 @@
 
 #include "CTimeCursorView.h"
 #include "SonKeys.h"
+#include "ViewComputation.h"
 
 #include <QImage>
 
 class CSfHead;
 class CSfSon;
+struct SfSonagram;
 struct SonRegion;
 
 // The region and file of item as its texts name them; empty without a
@@ -30,8 +33,10 @@ public:
     void UpdateHeadSelection() override;
     void ShowInfo() override;
 
-    // Computes the sonagram and sets the cursor start state.
+    // Sets the cursor start state and starts computing the sonagram.
     void onInitialUpdate() override;
+    // True while the sonagram is being computed.
+    bool computing() const { return m_computation.running(); }
 
     // The image as computed: one pixel per column and bin, grey 255 - index.
     const QImage &image() const { return m_image; }
@@ -55,7 +60,10 @@ protected:
 
 private:
     SonRegion region() const;
+    // Starts the computation of the item's region on a worker.
     void compute(CSfSon &item, const CSfHead &head);
+    // The finished computation's image, settings and RMS curve into the view and item.
+    void takeSonagram(CSfSon &item, SfSonagram result);
     // The state and context a key works on (CSonScrollViewKeys.cpp).
     SonKeyContext keyContext(const QKeyEvent &event) const;
     // Appends the SON line for the cursor as it stands.
@@ -63,4 +71,5 @@ private:
 
     QImage m_image;
     int m_playToggle = 1;
+    ViewComputation m_computation;
 };

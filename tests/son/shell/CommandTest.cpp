@@ -163,6 +163,7 @@ TEST_F(ShellCommands, F6MovesBetweenPanes)
     CSfHead *head = openWithRegion("panes.wav", 0, 4410);
     ASSERT_NE(head, nullptr);
     ASSERT_EQ(tree().insertSonagram(head), 1);
+    ASSERT_TRUE(waitForComputation());
     orux::ChildFrame *window = activeFrame();
     const QList<orux::View *> panes = window->views();
     ASSERT_EQ(panes.size(), 2);

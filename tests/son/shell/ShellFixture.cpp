@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -139,6 +141,20 @@ void ShellFixture::answerTasksWithTheWholeRegion()
 }
 
 orux::ChildFrame *ShellFixture::activeFrame() const { return frame().activeFrame(); }
+
+bool ShellFixture::waitForComputation() const
+{
+    const QPointer<orux::ChildFrame> window = activeFrame();
+    return QTest::qWaitFor(
+        [window] {
+            if (!window)
+                return true;
+            const QList<orux::View *> panes = window->views();
+            return std::none_of(panes.begin(), panes.end(),
+                                [](const QWidget *pane) { return pane->cursor().shape() == Qt::WaitCursor; });
+        },
+        60000);
+}
 
 int ShellFixture::windowCount() const { return int(frame().mdiArea().subWindowList().size()); }
 

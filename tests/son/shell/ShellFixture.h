@@ -57,6 +57,9 @@ protected:
 
     // The analysis window the commands go to; null when none.
     orux::ChildFrame *activeFrame() const;
+    // Waits until the active window's panes no longer show the wait cursor
+    // of their computation; false when they still do after a minute.
+    bool waitForComputation() const;
     int windowCount() const;
     // Runs pending deferred deletions (windows that closed themselves).
     static void flushDeletions();

@@ -1,6 +1,8 @@
 #include "SoundFixtures.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -171,6 +173,21 @@ Bytes le16Samples(std::initializer_list<int> samples)
     for (int s : samples)
         putLe16(b, static_cast<uint16_t>(s));
     return b;
+}
+
+std::string writeSilentMono16Wave(const std::string &name, uint32_t frames, uint32_t rate)
+{
+    constexpr std::size_t kRiffSizeAt = 4;
+    constexpr std::size_t kDataSizeAt = 40;
+    Bytes header = canonicalWave(1, 16, rate, {});
+    Bytes sizes;
+    putLe32(sizes, static_cast<uint32_t>(header.size()) - 8 + frames * 2); // RIFF chunk
+    putLe32(sizes, frames * 2);                                             // data chunk
+    std::copy_n(sizes.begin(), 4, header.begin() + kRiffSizeAt);
+    std::copy_n(sizes.begin() + 4, 4, header.begin() + kDataSizeAt);
+    const std::string path = writeTempFile(name, header);
+    std::filesystem::resize_file(path, header.size() + std::uintmax_t{frames} * 2);
+    return path;
 }
 
 std::string writeMono16Wave(const std::string &name, const std::vector<int> &samples, uint32_t rate)

@@ -58,5 +58,9 @@ Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBe
 Bytes randomBytes(size_t count, uint32_t seed);
 // 16-bit little-endian words.
 Bytes le16Samples(std::initializer_list<int> samples);
+// A canonical 16-bit mono WAVE file of frames frames of silence at rate in
+// TMPDIR, the data a hole in a sparse file so that even hours of sound take
+// no disk space; its path.
+std::string writeSilentMono16Wave(const std::string &name, uint32_t frames, uint32_t rate);
 // A canonical 16-bit mono WAVE file of samples at rate in TMPDIR; its path.
 std::string writeMono16Wave(const std::string &name, const std::vector<int> &samples, uint32_t rate);

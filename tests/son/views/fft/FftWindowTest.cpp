@@ -393,21 +393,8 @@ TEST_F(FftWindow, ClosingDuringAnHourLongAverage)
 {
     ASSERT_TRUE(launch());
     app->params().spectrumRecord().Shift = 16;
-    // A sparse file: a header claiming an hour of 16-bit mono and a hole of
-    // that size after it, which reads as silence and takes no disk space.
     const std::uint32_t frames = 3600u * kRate;
-    const std::string path = writeTempFile("hour.wav", canonicalWave(1, 16, kRate, {}));
-    {
-        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        Bytes sizes;
-        putLe32(sizes, 36 + frames * 2); // RIFF chunk
-        putLe32(sizes, frames * 2);      // data chunk
-        file.seekp(4);
-        file.write(reinterpret_cast<const char *>(sizes.data()), 4);
-        file.seekp(40);
-        file.write(reinterpret_cast<const char *>(sizes.data()) + 4, 4);
-    }
-    std::filesystem::resize_file(path, 44 + std::uintmax_t{frames} * 2);
+    const std::string path = writeSilentMono16Wave("hour.wav", frames, kRate);
     ASSERT_NE(show(QString::fromStdString(path), 0, int(frames), false), nullptr);
     EXPECT_TRUE(top->computing());
     EXPECT_TRUE(QTest::qWaitFor([this] { return info().starts_with("FFT ") && info().ends_with(" Proz."); }, 10000))

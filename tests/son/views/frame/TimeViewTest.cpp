@@ -69,6 +69,8 @@ protected:
         const QList<orux::View *> panes = activeFrame()->views();
         for (orux::View *pane : panes)
             [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(pane);
+        if (!waitForComputation())
+            return {};
         return panes;
     }
 
@@ -279,6 +281,7 @@ TEST_F(TimeView, OnlyPanesWithAMenuShowOne)
     ASSERT_NE(head, nullptr);
     selectRegion(*head, 0, 20000);
     ASSERT_EQ(tree().insertSonagram(head), 1);
+    ASSERT_TRUE(waitForComputation());
     const QList<orux::View *> panes = activeFrame()->views();
     ASSERT_EQ(panes.size(), 2);
 

@@ -53,7 +53,7 @@ protected:
             return nullptr;
         view = paneOf<CSonScrollView>();
         pane = paneOf<CSonScrollView2>();
-        if (!view || !pane || !QTest::qWaitForWindowExposed(view))
+        if (!view || !pane || !QTest::qWaitForWindowExposed(view) || !waitForComputation())
             return nullptr;
         if (plotWidth > 0) {
             activeFrame()->resize(activeFrame()->size() + QSize(plotWidth - plotWidthOf(view), 0));
