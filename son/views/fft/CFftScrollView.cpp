@@ -166,6 +166,7 @@ void CFftScrollView::startComputation(CSfFft &item, const CSfHead &head)
     request.db = (item.display().YScale & kSfAxisLog) != 0;
     request.cepSmooth = item.display().Method == kSfMethodCepSmooth;
     request.waveformPoints = screenPoints();
+    m_waveformPoints = request.waveformPoints;
     m_job = std::make_unique<FftComputeJob>(sfAnalysisSource(head.record()), request);
     // Only this pane waits; the rest of the program stays at hand.
     setCursor(Qt::WaitCursor);
@@ -197,6 +198,9 @@ void CFftScrollView::pollComputation()
         SfSpecParams &p = item->params();
         p.spectrum = result.spectrum.release();
         p.work = result.waveform.release();
+        // The pane shows no more values than the screen had points when the
+        // buffer was made, whatever the screen is when it paints.
+        p.workCount = std::min(result.waveformCount, m_waveformPoints);
         p.smoothed = result.smoothed.release();
     }
     if (document())

@@ -74,6 +74,7 @@ private:
 
     std::unique_ptr<FftComputeJob> m_job;
     QTimer m_poll;
+    int m_waveformPoints = 0; // 2 x screen width when the computation started
     double m_reference = 0.0; // frequency of the note A, Hz
     int m_notation = 0;       // note names: 0 English, 1 German
     bool m_peakMode = false;
