@@ -205,6 +205,7 @@ void CFftScrollView::pollComputation()
     }
     if (document())
         document()->updateAllViews();
+    showCursorStatus();
 }
 
 FftCursor CFftScrollView::cursor() const
@@ -256,9 +257,7 @@ void CFftScrollView::paintEvent(QPaintEvent *)
     CSfFft *item = spectrum();
     SfSpecParams &p = item->params();
     FftPlotGeometry plot = geometry();
-    const SfLevelWindow levels = sfLevelWindow(p.spectrum, plot.bins, autoBit(item->display().YScale), p);
-    plot.floor = p.Floor;
-    plot.range = std::max(p.Range, 1);
+    const SfLevelWindow levels = applyLevelWindow(plot);
     sfAxisH(painter, plot.left, plot.top, plot.right, plot.bottom, plot.fmin, plot.fmax, kFrequencyUnit, false, false);
     sfAxisV(painter, plot.left, plot.top, plot.right, plot.bottom, levels.low, levels.high, kLevelFormat, false);
     {
@@ -279,11 +278,29 @@ void CFftScrollView::paintEvent(QPaintEvent *)
             invertOutline(painter, bandRect(m_bandFrom, m_bandTo));
         }
     }
-    // The status bar and the head repaint at once; this window's painter
-    // must be done by then.
-    painter.end();
-    showCursorStatus();
-    publishHeadSelection(*item, std::int32_t(item->span().channel));
+}
+
+SfLevelWindow CFftScrollView::applyLevelWindow(FftPlotGeometry &plot)
+{
+    CSfFft *item = spectrum();
+    SfSpecParams &p = item->params();
+    const SfLevelWindow levels = sfLevelWindow(p.spectrum, plot.bins, autoBit(item->display().YScale), p);
+    plot.floor = p.Floor;
+    plot.range = std::max(p.Range, 1);
+    return levels;
+}
+
+void CFftScrollView::UpdateHeadSelection()
+{
+    if (CSfFft *item = spectrum())
+        publishHeadSelection(*item, std::int32_t(item->span().channel));
+}
+
+void CFftScrollView::onActivateView(bool active)
+{
+    CBaseScrollView::onActivateView(active);
+    if (active && host().hostAlive())
+        showCursorStatus();
 }
 
 void CFftScrollView::showCursorStatus()
@@ -292,6 +309,9 @@ void CFftScrollView::showCursorStatus()
     const CSfHead *head = soundFile();
     if (!hasSpectrum())
         return;
+    // The reading is of the levels as drawn.
+    FftPlotGeometry plot = geometry();
+    applyLevelWindow(plot);
     const SfSpecParams &p = item->params();
     const FftCursorReading reading{p.curBin, m_frequency, p.curBin >= 0 && p.curBin < p.Lfft / 2 ? p.spectrum[p.curBin] : 0.0};
     showStatus(localText(fftStatusText(head->record(), item->span().start, reading,

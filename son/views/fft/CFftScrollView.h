@@ -31,11 +31,16 @@ public:
     // The document's spectrum item; null when there is none.
     CSfFft *spectrum() const;
     CSfBase *GetItem() const override;
+    // Copies the item's region and channel into its sound file's head
+    // selection.
+    void UpdateHeadSelection() override;
     void ShowInfo() override;
 
     // Reads the pitch settings, checks the first frame against the file,
     // starts the computation (own buffers) and sets the cursor start state.
     void onInitialUpdate() override;
+    // Activated, the window shows its cursor's reading in the info box.
+    void onActivateView(bool active) override;
 
     bool commandState(int id, orux::CommandState &state) override;
     bool runCommand(int id) override;
@@ -67,6 +72,9 @@ private:
     // Shows the progress, or takes the finished spectrum into the item.
     void pollComputation();
     void storeCursor(const FftCursor &cursor);
+    // The level window rules on the shown bins (they may rewrite Floor and
+    // Range, and at Floor 0 move the bins once); plot takes the levels.
+    SfLevelWindow applyLevelWindow(FftPlotGeometry &plot);
     // The cursor's reading and the status text in the info box.
     void showCursorStatus();
     void appendLogLine();
