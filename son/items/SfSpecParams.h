@@ -12,8 +12,9 @@ struct SfSpecParams {
     std::int32_t Lfft = 0;  // FFT length, samples
     std::int32_t Shift = 0; // hop between successive frames, samples
     // Spectrum and work buffers of a spectrum view (Lfft + 2 floats each, or
-    // the work buffer replaced by a waveform overview). Allocated with new[];
-    // see ownsBuffers for who frees them.
+    // the work buffer replaced by a waveform overview; workCount says how
+    // many of its values the waveform pane shows). Allocated with new[]; see
+    // ownsBuffers for who frees them.
     float *spectrum = nullptr;
     float *work = nullptr;
     std::int32_t IWin = 0;        // window index: 0 Rectangle ... 4 Blackman, 5 Blackman-Haris
@@ -27,8 +28,11 @@ struct SfSpecParams {
     std::uint32_t startFrame = 0; // first frame of the analysed block
     std::uint32_t endFrame = 0;   // last frame of the analysed block
     std::uint32_t channel = 0;    // analysed channel, 0-based
+    // Spectrum views: the values of the work buffer that the waveform pane
+    // shows, fixed with the buffer (never above its size).
+    std::int32_t workCount = 0;
+    std::int32_t viewReserved = 0;
     // Cursor state of the views, window pixels and frames.
-    std::int32_t viewReserved[2] = {0, 0};
     std::int32_t curX = 0;
     std::int32_t curY = 0;
     std::uint32_t CurPos = 0;
@@ -63,4 +67,5 @@ inline void sfReleaseSpecBuffers(SfSpecParams &record)
         delete[] record.smoothed;
     }
     record.spectrum = record.work = record.smoothed = nullptr;
+    record.workCount = 0;
 }

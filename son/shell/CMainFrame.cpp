@@ -145,6 +145,12 @@ void CMainFrame::setInfoText(const QString &text)
         m_projectBar->setInfoText(text);
 }
 
+void CMainFrame::showProgressNow(const QString &text)
+{
+    if (m_projectBar)
+        m_projectBar->showProgressNow(text);
+}
+
 QString CMainFrame::infoText() const { return m_projectBar ? m_projectBar->infoText() : QString(); }
 
 void CMainFrame::repaintHead()

@@ -51,8 +51,9 @@ public:
     CCommandTable &commands() const { return *m_commands; }
     ShellMenus &menus() const { return *m_menus; }
 
-    // The project bar's information text.
+    // The project bar's information text; see CProjectBar.
     void setInfoText(const QString &text);
+    void showProgressNow(const QString &text);
     QString infoText() const;
     // Repaints the head window.
     void repaintHead();

@@ -8,12 +8,34 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 // The system's window-border width and height, pixels.
 constexpr int kBorder = 1;
 // The tree keeps this many borders to the bar's edges and to the text.
 constexpr int kTreeGap = 4 * kBorder;
+
+// The lines the edit's text takes when wrapped at width pixels.
+int wrappedLines(const QPlainTextEdit &edit, qreal width)
+{
+    int lines = 0;
+    const QTextOption option = edit.document()->defaultTextOption();
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), edit.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
 } // namespace
 
 CProjectBar::CProjectBar(COruxSonApp &app, QWidget *parent)
@@ -24,7 +46,10 @@ CProjectBar::CProjectBar(COruxSonApp &app, QWidget *parent)
 {
     m_info->setObjectName(QString::number(son_id::kInfoText));
     m_info->setReadOnly(true);
-    m_info->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long texts (a path and a reason) wrap at the panel's edge, inside
+    // words when a path has no break.
+    m_info->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_info->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_info->setFocusPolicy(Qt::ClickFocus);
     m_client->installEventFilter(this);
     setWidget(m_client);
@@ -43,7 +68,15 @@ void CProjectBar::setInfoText(const QString &text)
         shown.toStdString(),
         [&metrics](const std::string &cell) { return metrics.horizontalAdvance(QString::fromStdString(cell)); },
         son_shell_text::kInfoTabGapChars * charWidth, son_shell_text::kInfoTabChars * charWidth));
+    // Only scheduled: texts come from other widgets' handlers, and a
+    // repaint at once could land inside a paint in progress.
     m_info->setPlainText(shown);
+    layoutClient();
+}
+
+void CProjectBar::showProgressNow(const QString &text)
+{
+    setInfoText(text);
     m_info->viewport()->repaint();
 }
 
@@ -54,14 +87,19 @@ bool CProjectBar::eventFilter(QObject *watched, QEvent *event)
     return CBaseDlgBar::eventFilter(watched, event);
 }
 
-// The text keeps its template height across the top; the tree fills the
-// rest, inset by four borders from the text and from the bar's edges.
+// The text keeps its template height across the top, or grows to show a
+// longer text whole (up to half the bar); the tree fills the rest, inset by
+// four borders from the text and from the bar's edges.
 void CProjectBar::layoutClient()
 {
     const int width = m_client->width();
     const int height = m_client->height();
-    const int textHeight = son_shell_text::kInfoTextLines * m_info->fontMetrics().lineSpacing() +
-                           2 * m_info->frameWidth() + int(m_info->document()->documentMargin() * 2);
+    // The edit scrolls unless it has a pixel more than its lines and margins.
+    const int margins = 2 * m_info->frameWidth() + int(m_info->document()->documentMargin() * 2) + 1;
+    const int lineHeight = m_info->fontMetrics().lineSpacing();
+    const int wanted = std::max(son_shell_text::kInfoTextLines, wrappedLines(*m_info, width - 2 * kTreeGap - margins));
+    const int lines = std::min(wanted, std::max(son_shell_text::kInfoTextLines, (height / 2 - margins) / lineHeight));
+    const int textHeight = lines * lineHeight + margins;
     m_info->setGeometry(kTreeGap, kTreeGap, width - 2 * kTreeGap, textHeight);
     const int treeTop = m_info->geometry().bottom() + 1 + kTreeGap;
     m_tree->setGeometry(kTreeGap, treeTop, width - 2 * kTreeGap, height - kTreeGap - treeTop);

@@ -1,7 +1,7 @@
 // The project bar (dialog 136, bar 137): a read-only information text
 // (edit 1003) above the project tree (1002). Views, the head bar and the
-// overview's progress write their status texts into the information text.
-// UI thread only.
+// overview's progress write their status texts into the information text;
+// it wraps long lines and grows to show a longer text whole. UI thread only.
 #pragma once
 
 #include "CBaseDlgBar.h"
@@ -17,9 +17,13 @@ public:
     CProjectTree &tree() const { return *m_tree; }
     QPlainTextEdit &infoEdit() const { return *m_info; }
 
-    // Shows text (lines end in "\r\n") and repaints the text at once; an
-    // empty text clears it.
+    // Shows text (lines end in "\r\n"; long lines wrap) with the next
+    // repaint, never at once; an empty text clears it. The last text set is
+    // the one shown.
     void setInfoText(const QString &text);
+    // For the progress of work that holds this thread (no paint is under
+    // way and none would follow until it ends): sets text and paints it now.
+    void showProgressNow(const QString &text);
     // The text as last set.
     QString infoText() const { return m_infoText; }
 

@@ -38,7 +38,8 @@ int CProjectTree::open(const QString &name)
     }
 
     CMainFrame *frame = m_app.mainFrame();
-    head->setProgressText([frame](const QString &text) { frame->setInfoText(text); });
+    // The overview is made on this thread, before the next paint.
+    head->setProgressText([frame](const QString &text) { frame->showProgressNow(text); });
     if (!head->openFile() || !head->prepareOverview()) {
         m_app.recentFiles().remove(path);
         notifyChanged();

@@ -163,6 +163,7 @@ void CFftScrollView::startComputation(CSfFft &item, const CSfHead &head)
     request.db = (item.display().YScale & kSfAxisLog) != 0;
     request.cepSmooth = item.display().Method == kSfMethodCepSmooth;
     request.waveformPoints = screenPoints();
+    m_waveformPoints = request.waveformPoints;
     const SfAnalysisSource source = sfAnalysisSource(head.record());
     // Written by the worker, read here only once it has returned.
     auto result = std::make_shared<SfSpectrumResult>();
@@ -191,10 +192,14 @@ void CFftScrollView::takeSpectrum(SfSpectrumResult result)
         SfSpecParams &p = item->params();
         p.spectrum = result.spectrum.release();
         p.work = result.waveform.release();
+        // The pane shows no more values than the screen had points when the
+        // buffer was made, whatever the screen is when it paints.
+        p.workCount = std::min(result.waveformCount, m_waveformPoints);
         p.smoothed = result.smoothed.release();
     }
     if (document())
         document()->updateAllViews();
+    showCursorStatus();
 }
 
 FftCursor CFftScrollView::cursor() const
@@ -246,9 +251,7 @@ void CFftScrollView::paintEvent(QPaintEvent *)
     CSfFft *item = spectrum();
     SfSpecParams &p = item->params();
     FftPlotGeometry plot = geometry();
-    const SfLevelWindow levels = sfLevelWindow(p.spectrum, plot.bins, autoBit(item->display().YScale), p);
-    plot.floor = p.Floor;
-    plot.range = std::max(p.Range, 1);
+    const SfLevelWindow levels = applyLevelWindow(plot);
     sfAxisH(painter, plot.left, plot.top, plot.right, plot.bottom, plot.fmin, plot.fmax, kFrequencyUnit, false, false);
     sfAxisV(painter, plot.left, plot.top, plot.right, plot.bottom, levels.low, levels.high, kLevelFormat, false);
     {
@@ -269,11 +272,29 @@ void CFftScrollView::paintEvent(QPaintEvent *)
             invertOutline(painter, bandRect(m_bandFrom, m_bandTo));
         }
     }
-    // The status bar and the head repaint at once; this window's painter
-    // must be done by then.
-    painter.end();
-    showCursorStatus();
-    publishHeadSelection(*item, std::int32_t(item->span().channel));
+}
+
+SfLevelWindow CFftScrollView::applyLevelWindow(FftPlotGeometry &plot)
+{
+    CSfFft *item = spectrum();
+    SfSpecParams &p = item->params();
+    const SfLevelWindow levels = sfLevelWindow(p.spectrum, plot.bins, autoBit(item->display().YScale), p);
+    plot.floor = p.Floor;
+    plot.range = std::max(p.Range, 1);
+    return levels;
+}
+
+void CFftScrollView::UpdateHeadSelection()
+{
+    if (CSfFft *item = spectrum())
+        publishHeadSelection(*item, std::int32_t(item->span().channel));
+}
+
+void CFftScrollView::onActivateView(bool active)
+{
+    CBaseScrollView::onActivateView(active);
+    if (active && host().hostAlive())
+        showCursorStatus();
 }
 
 void CFftScrollView::showCursorStatus()
@@ -282,6 +303,9 @@ void CFftScrollView::showCursorStatus()
     const CSfHead *head = soundFile();
     if (!hasSpectrum())
         return;
+    // The reading is of the levels as drawn.
+    FftPlotGeometry plot = geometry();
+    applyLevelWindow(plot);
     const SfSpecParams &p = item->params();
     const FftCursorReading reading{p.curBin, m_frequency, p.curBin >= 0 && p.curBin < p.Lfft / 2 ? p.spectrum[p.curBin] : 0.0};
     showStatus(localText(fftStatusText(head->record(), item->span().start, reading,

@@ -27,11 +27,16 @@ public:
     // The document's spectrum item; null when there is none.
     CSfFft *spectrum() const;
     CSfBase *GetItem() const override;
+    // Copies the item's region and channel into its sound file's head
+    // selection.
+    void UpdateHeadSelection() override;
     void ShowInfo() override;
 
     // Reads the pitch settings, checks the first frame against the file,
     // starts the computation (own buffers) and sets the cursor start state.
     void onInitialUpdate() override;
+    // Activated, the window shows its cursor's reading in the info box.
+    void onActivateView(bool active) override;
 
     bool commandState(int id, orux::CommandState &state) override;
     bool runCommand(int id) override;
@@ -63,12 +68,16 @@ private:
     // Takes the finished spectrum into the item.
     void takeSpectrum(SfSpectrumResult result);
     void storeCursor(const FftCursor &cursor);
+    // The level window rules on the shown bins (they may rewrite Floor and
+    // Range, and at Floor 0 move the bins once); plot takes the levels.
+    SfLevelWindow applyLevelWindow(FftPlotGeometry &plot);
     // The cursor's reading and the status text in the info box.
     void showCursorStatus();
     void appendLogLine();
     void carryOut(const FftKeyResult &result);
 
     ViewComputation m_computation;
+    int m_waveformPoints = 0; // 2 x screen width when the computation started
     double m_reference = 0.0; // frequency of the note A, Hz
     int m_notation = 0;       // note names: 0 English, 1 German
     bool m_peakMode = false;

@@ -6,8 +6,8 @@
 #include "CSfPlay.h"
 #include "FftPlayback.h"
 #include "FftWaveText.h"
+#include "HeadSelection.h"
 #include "PlayPositionEvent.h"
-#include "SfSpectrumComputation.h"
 #include "ViewHost.h"
 #include "resources/son/ViewLayout.h"
 #include "resources/son/WaveTexts.h"
@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +71,12 @@ CSfFft *CFftScrollView2::spectrum() const
 
 CSfBase *CFftScrollView2::GetItem() const { return spectrum(); }
 
+void CFftScrollView2::UpdateHeadSelection()
+{
+    if (CSfFft *item = spectrum())
+        publishHeadSelection(*item, std::int32_t(item->span().channel));
+}
+
 CSfHead *CFftScrollView2::soundFile() const
 {
     CSfFft *item = spectrum();
@@ -92,21 +97,7 @@ bool CFftScrollView2::hasData() const
            std::int64_t{item->span().start} + item->params().Lfft <= head->record().len;
 }
 
-int CFftScrollView2::shownCount() const
-{
-    if (!hasData())
-        return 0;
-    const CSfFft *item = spectrum();
-    const SfSpecParams &p = item->params();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int points = 2 * (screen ? screen->size().width() : 0);
-    const SfAnalysisRegion region{item->span().start, item->span().end, int(item->span().channel)};
-    // An average stored the overview; a single frame its Lfft frames or,
-    // when they are more than the screen's points, their overview.
-    if (sfSpectrumCaseOf(region, std::max(p.Shift, 1)) == SfSpectrumCase::Average)
-        return points;
-    return std::min(points, p.Lfft);
-}
+int CFftScrollView2::shownCount() const { return hasData() ? std::max(spectrum()->params().workCount, 0) : 0; }
 
 int CFftScrollView2::pixelOf(int index) const
 {
@@ -185,7 +176,6 @@ void CFftScrollView2::keyPressEvent(QKeyEvent *event)
     context.ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     context.values = spectrum()->params().work;
     context.count = shownCount();
-    context.lfft = spectrum()->params().Lfft;
     const FftWaveKeyResult result = applyFftWaveKey(key, context, m_cursor, host().spectrumStartMark());
     if (result.stop) {
         if (CSfPlay *player = host().soundPlayer())

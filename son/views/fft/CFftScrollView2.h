@@ -20,6 +20,8 @@ public:
 
     CSfFft *spectrum() const;
     CSfBase *GetItem() const override;
+    // The spectrum's region, as the upper pane publishes it.
+    void UpdateHeadSelection() override;
 
     void onInitialUpdate() override;
 
@@ -27,7 +29,8 @@ public:
     FftWaveCursor cursor() const { return m_cursor; }
     // The pixel of the cursor line (it follows playback).
     int cursorX() const { return m_cursorX; }
-    // The number of waveform values shown (0 while there are none).
+    // The number of waveform values shown: the count stored with the
+    // buffer when it was made (0 while there is none).
     int shownCount() const;
     // The pixel of index over the plot as it is now.
     int pixelOf(int index) const;

@@ -4,11 +4,11 @@
 
 namespace {
 
-// The last index a key may reach: below Lfft and within the data.
-int lastIndex(const FftWaveContext &c) { return std::max(std::min(c.lfft, c.count) - 1, 0); }
+// The last index a key may reach: the last value shown.
+int lastIndex(const FftWaveContext &c) { return std::max(c.count - 1, 0); }
 
 // The next upward crossing from index + dir on (down to 1, or up to
-// Lfft - 2); index when there is none.
+// count - 2); index when there is none.
 int nextCrossing(const FftWaveContext &c, int index, int dir)
 {
     if (!c.values)

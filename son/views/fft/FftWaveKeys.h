@@ -28,12 +28,12 @@ struct FftWaveCursor {
     FftWaveMode mode = FftWaveMode::Period;
 };
 
-// The waveform data (count values shown, caller-owned) and the FFT length.
+// The waveform data: the count values shown, caller-owned. The cursor
+// index stays below count.
 struct FftWaveContext {
     bool ctrl = false;
     const float *values = nullptr;
     int count = 0;
-    int lfft = 0;
 };
 
 struct FftWaveKeyResult {

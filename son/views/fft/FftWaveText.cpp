@@ -19,11 +19,19 @@ double valueAt(const FftWaveReading &r, int k) { return r.values && k >= 0 && k 
 
 double ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
+// Frames between two neighbouring values: 1 for the raw frames of a single
+// frame, more for an overview.
+double framesPerValue(const FftWaveReading &r)
+{
+    const double span = r.start == r.end ? double(r.lfft) : double(r.end) - r.start;
+    return ratio(span, r.count);
+}
+
 std::string note(double f) { return sfNoteName(f, kWaveReference, kWaveNotation); }
 
 std::string fundamentalText(const FftWaveReading &r)
 {
-    const double f0 = ratio(r.sr, fftZeroCrossingPeriod(r.values, std::min(r.count, r.lfft)));
+    const double f0 = ratio(r.sr, fftZeroCrossingPeriod(r.values, r.count) * framesPerValue(r));
     return formatC(kWaveF0, f0, note(f0).c_str());
 }
 
@@ -33,12 +41,12 @@ std::string periodText(const FftWaveReading &r)
                                 ? fftCrossingPosition(r.values, r.count, r.index) -
                                       fftCrossingPosition(r.values, r.count, r.mark)
                                 : double(r.index - r.mark);
-    const double frequency = r.index == r.mark ? 0.0 : ratio(r.sr, distance);
+    const double frequency = r.index == r.mark ? 0.0 : ratio(r.sr, distance * framesPerValue(r));
     const double value = valueAt(r, r.index);
-    const double cursorTime = ratio(r.index + double(r.start), r.sr);
+    const double cursorTime = fftWaveSeconds(r, r.index);
     return formatC(kWavePeriod, r.index, sfSecondsToTime(cursorTime, kCompactTime).c_str(),
                    unsigned(std::int32_t(value)), value, r.mark, r.index, r.index - r.mark,
-                   ratio(r.mark + double(r.start), r.sr), cursorTime, frequency,
+                   fftWaveSeconds(r, r.mark), cursorTime, frequency,
                    r.index == r.mark ? "" : note(frequency).c_str());
 }
 
@@ -59,20 +67,23 @@ double fftZeroCrossingPeriod(const float *values, int count)
     return crossings < 2 ? 0.0 : (last - first) / (crossings - 1);
 }
 
+double fftWaveSeconds(const FftWaveReading &r, double index)
+{
+    return ratio(r.start + index * framesPerValue(r), r.sr);
+}
+
 double fftWavePercent(double peak, int bps) { return peak * 100.0 / std::ldexp(1.0, 8 * bps - 1); }
 
 std::string fftWaveClickText(const FftWaveReading &r)
 {
     return sfShortPath(r.fileName, kNameLength) +
-           formatC(kWaveClick, r.index, ratio(r.start + double(r.index), r.sr), valueAt(r, r.index));
+           formatC(kWaveClick, r.index, fftWaveSeconds(r, r.index), valueAt(r, r.index));
 }
 
 std::string fftWaveKeyText(const FftWaveReading &r)
 {
     std::string text = sfShortPath(r.fileName, kNameLength);
-    if (r.start != r.end) {
-        const double frames = r.start + r.index * ratio(double(r.end) - r.start, r.lfft);
-        return text + formatC(kWaveAverage, sfSecondsToTime(ratio(frames, r.sr), kCompactTime).c_str());
-    }
+    if (r.start != r.end)
+        return text + formatC(kWaveAverage, sfSecondsToTime(fftWaveSeconds(r, r.index), kCompactTime).c_str());
     return text + (r.mode == FftWaveMode::Fundamental ? fundamentalText(r) : periodText(r));
 }

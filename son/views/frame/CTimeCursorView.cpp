@@ -43,13 +43,31 @@ void CTimeCursorView::resetCursor(std::int32_t headChannel)
     m_cursor.chan = headChannel;
     m_edges = BlockEdges{};
     storeCursor(m_cursor);
+    requestSync();
+}
+
+void CTimeCursorView::requestSync()
+{
+    if (m_syncQueued)
+        return;
+    m_syncQueued = true;
+    // Once the frame's layout has settled, and never from a paint.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_syncQueued = false;
+            if (!hasRegion() || !isVisible() || plotRect().width() < 1)
+                return;
+            syncFromFrames();
+            update();
+        },
+        Qt::QueuedConnection);
 }
 
 void CTimeCursorView::publish()
 {
     storeCursor(m_cursor);
     showStatus(statusText());
-    m_keepEdges = true;
     update();
 }
 
@@ -99,8 +117,20 @@ void CTimeCursorView::syncFromFrames()
     m_cursor.blockSt = axis.frameAt(m_edges.left);
     m_cursor.blockEn = axis.frameAt(m_edges.right);
     storeCursor(m_cursor);
-    // The information text repaints at once; not while this view paints.
-    QMetaObject::invokeMethod(this, [this] { showStatus(statusText()); }, Qt::QueuedConnection);
+    showStatus(statusText());
+}
+
+void CTimeCursorView::onActivateView(bool active)
+{
+    CBaseScrollView::onActivateView(active);
+    if (active && host().hostAlive() && hasRegion())
+        showStatus(statusText());
+}
+
+void CTimeCursorView::resizeEvent(QResizeEvent *event)
+{
+    CBaseScrollView::resizeEvent(event);
+    requestSync();
 }
 
 void CTimeCursorView::paintEvent(QPaintEvent *)
@@ -110,9 +140,6 @@ void CTimeCursorView::paintEvent(QPaintEvent *)
     const QRect plot = plotRect();
     QPainter painter(this);
     drawContent(painter, plot);
-    if (!m_keepEdges)
-        syncFromFrames();
-    m_keepEdges = false;
     drawCursorAndBlock(painter, plot);
 }
 
@@ -184,7 +211,6 @@ void CTimeCursorView::onPlayPosition(const PlayPosition &position)
         return;
     m_cursor.curX = timeAxis().pixelOfPlayTime(position.time, sampleRate());
     storeCursor(m_cursor);
-    m_keepEdges = true;
     update();
 }
 

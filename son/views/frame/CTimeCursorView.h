@@ -21,6 +21,8 @@ public:
     const TimeCursor &cursor() const { return m_cursor; }
     BlockEdges blockEdges() const { return m_edges; }
 
+    // Activated, the view shows its status text.
+    void onActivateView(bool active) override;
     bool commandState(int id, orux::CommandState &state) override;
     bool runCommand(int id) override;
 
@@ -68,20 +70,23 @@ protected:
 
     void onPlayPosition(const PlayPosition &position) override;
     void paintEvent(QPaintEvent *event) override;
+    // Edges and cursor follow the new size (see requestSync).
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void runTask();
-    // A repaint that is no action's: edges and cursor pixel from the frames,
-    // then the frames again from the pixels.
+    // A new size or a new cursor start: edges and cursor pixel from the
+    // frames, then the frames again from the pixels; shows the status text.
     void syncFromFrames();
+    // syncFromFrames and a repaint, queued once for any number of requests;
+    // nothing while the view is hidden or has no plot.
+    void requestSync();
     void drawCursorAndBlock(QPainter &painter, const QRect &plot) const;
 
     TimeCursor m_cursor;
     BlockEdges m_edges;
-    // Set by actions: the next repaint shows the edges as the action left
-    // them instead of recomputing them from the frames.
-    bool m_keepEdges = false;
+    bool m_syncQueued = false;
 };

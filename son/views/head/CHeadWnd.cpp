@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -63,8 +62,26 @@ CSfHead *CHeadWnd::currentHead() const { return m_host.currentHead(); }
 
 void CHeadWnd::selectionChanged()
 {
-    m_keepMarks = false;
+    if (CSfHead *head = currentHead()) {
+        const HeadState state = rebuiltState();
+        storeHeadState(state, head->record().task);
+        m_drawn = head;
+        showStatus(state);
+    }
+    m_keepMarks = true;
     update();
+}
+
+HeadState CHeadWnd::rebuiltState() const
+{
+    HeadState state = loadState();
+    const HeadPlot shown = plot();
+    if (shown.empty())
+        return state;
+    state.edges.left = shown.pixelOf(state.start);
+    state.edges.right = shown.pixelOf(state.end);
+    state.curX = shown.left();
+    return state;
 }
 
 HeadPlot CHeadWnd::plot() const
@@ -89,18 +106,16 @@ void CHeadWnd::publish(const HeadState &state)
     if (!head)
         return;
     storeHeadState(state, head->record().task);
-    // Showing the status repaints the info text at once, and with it this
-    // window if it waits for a repaint: the stored state must be kept.
     m_keepMarks = true;
     update();
-    showStatus();
+    showStatus(state);
 }
 
-void CHeadWnd::showStatus()
+void CHeadWnd::showStatus(const HeadState &state)
 {
     const CSfHead *head = currentHead();
     if (head)
-        m_host.setInfoText(localText(headStatusText(head->record(), loadState())));
+        m_host.setInfoText(localText(headStatusText(head->record(), state)));
 }
 
 QPoint CHeadWnd::clientPoint(const QPointF &widgetPoint) const
@@ -126,17 +141,20 @@ void CHeadWnd::paintEvent(QPaintEvent *event)
     HeadState state = loadState();
     if (!m_keepMarks || head != m_drawn) {
         // A repaint of its own rebuilds the band from the frames and puts the
-        // cursor back on the left edge.
-        state.edges.left = shown.pixelOf(state.start);
-        state.edges.right = shown.pixelOf(state.end);
-        state.curX = shown.left();
+        // cursor back on the left edge. The band is as the last size or
+        // selection change left it, and so is the status text it showed.
+        state = rebuiltState();
         storeHeadState(state, record.task);
-        // Another widget's text is not set from inside a paint event.
-        QTimer::singleShot(0, this, [this] { showStatus(); });
     }
     m_keepMarks = false;
     m_drawn = head;
     paintHeadMarks(painter, shown, state);
+}
+
+void CHeadWnd::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    selectionChanged();
 }
 
 void CHeadWnd::mousePressEvent(QMouseEvent *event)

@@ -39,6 +39,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The band follows the new size, and the status text with it.
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -51,7 +53,10 @@ private:
     // Stores state in the current file, shows the status text and repaints
     // the band and cursor as state has them.
     void publish(const HeadState &state);
-    void showStatus();
+    void showStatus(const HeadState &state);
+    // The current file's state with the band edges from its frames at the
+    // present size and the cursor on the left edge.
+    HeadState rebuiltState() const;
     // A mouse point in client coordinates (inside the border).
     QPoint clientPoint(const QPointF &widgetPoint) const;
     // The key table's answer for event, on the current state (copies when

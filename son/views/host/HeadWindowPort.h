@@ -19,8 +19,9 @@ public:
     // The head window: play-position messages go to it, and it takes the
     // focus after "&Task". Never null.
     virtual QWidget *headWindow() = 0;
-    // A view has published a new head selection for the current file: the
-    // band is drawn afresh from its frames.
+    // A view has published a new head selection for the current file (or
+    // the current file changed): the band is rebuilt from its frames and
+    // redrawn, and the status text shows it.
     virtual void selectionChanged() = 0;
     // "Show &Info" (32789): the current sound file's information box.
     virtual void showInfo() = 0;

@@ -29,7 +29,9 @@ public:
     // the program alone.
     virtual bool hostAlive() const = 0;
 
-    // Shows text in the project bar's information box.
+    // Shows text in the project bar's information box with its next
+    // repaint, never at once, so that no handler paints the box inside
+    // another widget's paint; the text set last is the one shown.
     virtual void setInfoText(const QString &text) = 0;
     // The text last given to the information box.
     virtual QString infoText() const = 0;

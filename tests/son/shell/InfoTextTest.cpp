@@ -1,16 +1,25 @@
-// The information text's tab columns: every value after a tab starts at the
-// same x in every line, whatever the field names' widths in the bar's font.
+// The information text: every value after a tab starts at the same x in
+// every line, whatever the field names' widths in the bar's font; a long
+// message wraps inside the panel; a text set while another widget paints is
+// painted after that paint.
+#include "CDataLog.h"
 #include "CMainFrame.h"
 #include "CProjectBar.h"
 #include "InfoTabStop.h"
+#include "Profile.h"
 #include "ShellFixture.h"
 
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -65,6 +74,67 @@ TEST_F(InfoText, StatusTextsLineUpInColumns)
         const std::set<int> columns = firstColumns(bar.infoEdit());
         EXPECT_EQ(columns.size(), 1u) << text;
     }
+}
+
+// A failed append into a log deep in long-named folders: the message
+// wraps, no line runs past the panel's edge and the whole text fits the
+// panel, so the path and the reason read whole.
+TEST_F(InfoText, ALongFailureMessageReadsWhole)
+{
+    const std::string folder = std::string(std::getenv("TMPDIR")) +
+                               "/measurements-of-the-spring-session/recordings-from-the-second-microphone";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/DataLog.txt";
+    CDataLog other;
+    ASSERT_TRUE(other.open(path));
+    ASSERT_TRUE(orux::settings::writeProfileString("General", "DataLogFile", path));
+    ASSERT_TRUE(start());
+    ASSERT_FALSE(app->dataLog().append("SON\t1\r\n"));
+    ASSERT_TRUE(frame().infoText().contains(QString::fromStdString(path)));
+    QCoreApplication::processEvents();
+
+    const QPlainTextEdit &edit = frame().projectBar()->infoEdit();
+    const int width = edit.viewport()->width();
+    int lines = 0;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            EXPECT_LE(layout->lineAt(i).naturalTextWidth(), width) << block.text().toStdString();
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 1) << "the message wraps";
+    EXPECT_EQ(edit.verticalScrollBar()->maximum(), 0) << "no line is out of sight";
+    EXPECT_EQ(edit.horizontalScrollBar()->maximum(), 0);
+}
+
+// A text set from inside another widget's paint event is painted with the
+// next repaint, not inside that paint; the panel then shows it.
+TEST_F(InfoText, ATextSetDuringAPaintIsPaintedAfterIt)
+{
+    class SettingOnPaint : public QWidget {
+    public:
+        SettingOnPaint(CMainFrame &frame) : QWidget(&frame), m_frame(frame) {}
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            m_frame.setInfoText(QStringLiteral("set while painting"));
+        }
+
+    private:
+        CMainFrame &m_frame;
+    };
+    ASSERT_TRUE(start());
+    SettingOnPaint widget(frame());
+    widget.setGeometry(0, 0, 40, 40);
+    widget.show();
+    widget.repaint();
+    EXPECT_EQ(nestedPaints(), 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return frame().projectBar()->infoEdit().toPlainText() == QStringLiteral("set while painting"); }));
 }
 
 } // namespace

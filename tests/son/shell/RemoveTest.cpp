@@ -18,10 +18,11 @@ namespace {
 
 using ShellRemove = ShellFixture;
 
+// No frames selected, and the head draws no band.
 bool taskIsZero(const CSfHead &head)
 {
     const SfTask &task = head.record().task;
-    return task.start == 0 && task.end == 0 && task.channel == 0 && task.left == 0 && task.right == 0;
+    return task.start == 0 && task.end == 0 && task.channel == 0 && task.left == task.right;
 }
 
 } // namespace

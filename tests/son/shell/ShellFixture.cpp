@@ -15,22 +15,32 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace {
 
-// Qt warns when a window's paint ends while another painter on the same
-// window is still open: a nested repaint (status bar, head window) started
-// inside a paint event, which can leave stale pixels.
-std::atomic<int> g_nestedPaints{0};
-QtMessageHandler g_previousHandler = nullptr;
+// Counts the paints that begin while another widget is still inside its own
+// paint event: a repaint forced from a paint handler (an info text, a head
+// window), which draws over half-made pixels.
+class NestedPaintCheck : public QObject {
+public:
+    int nested = 0;
 
-void countNestedPaints(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text.contains(QLatin1String("called with active painter")))
-        ++g_nestedPaints;
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-}
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const QWidgetList widgets = QApplication::allWidgets();
+        if (std::any_of(widgets.begin(), widgets.end(), [watched](const QWidget *widget) {
+                return widget != watched && widget->testAttribute(Qt::WA_WState_InPaintEvent);
+            }))
+            ++nested;
+        return false;
+    }
+};
+
+std::unique_ptr<NestedPaintCheck> g_paintCheck;
 
 } // namespace
 
@@ -39,15 +49,15 @@ void ShellFixture::SetUp()
     ConfigHome::SetUp();
     m_savedBackend = orux::audio::setDefaultBackend(&backend);
     messages = std::make_unique<MessageRecorder>();
-    g_nestedPaints = 0;
-    g_previousHandler = qInstallMessageHandler(countNestedPaints);
+    g_paintCheck = std::make_unique<NestedPaintCheck>();
+    qApp->installEventFilter(g_paintCheck.get());
 }
 
 void ShellFixture::TearDown()
 {
     stop();
-    qInstallMessageHandler(g_previousHandler);
-    EXPECT_EQ(g_nestedPaints, 0) << "a window repainted another while its own painter was open";
+    EXPECT_EQ(g_paintCheck->nested, 0) << "a widget was painted while another was inside its paint event";
+    g_paintCheck.reset();
     messages.reset();
     orux::audio::setDefaultBackend(m_savedBackend);
     ConfigHome::TearDown();
@@ -78,6 +88,8 @@ void ShellFixture::stop()
     app.reset();
     flushDeletions();
 }
+
+int ShellFixture::nestedPaints() const { return g_paintCheck->nested; }
 
 CMainFrame &ShellFixture::frame() const { return *app->mainFrame(); }
 

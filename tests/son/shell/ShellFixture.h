@@ -70,6 +70,10 @@ protected:
     // Clicks node's row in the tree.
     void clickNode(QTreeWidgetItem *node) const;
 
+    // Paints that began while another widget was inside its paint event,
+    // since SetUp; TearDown expects none.
+    int nestedPaints() const;
+
     // Texts of the message boxes shown so far.
     std::vector<std::string> shownTexts() const;
 

@@ -191,17 +191,18 @@ TEST(FftWaveKeys, TableOfKeys)
         FftWaveKey key;
         bool ctrl;
         int index;
-        int lfft;
+        int count;
         int indexAfter;
         FftWaveMode mode;
     } cases[] = {
-        {"End is limited to the values shown", FftWaveKey::End, false, 0, 64, 31, FftWaveMode::Period},
-        {"End stops below Lfft", FftWaveKey::End, false, 0, 16, 15, FftWaveMode::Period},
+        {"End goes to the last value shown", FftWaveKey::End, false, 0, 32, 31, FftWaveMode::Period},
+        {"End within fewer values", FftWaveKey::End, false, 0, 16, 15, FftWaveMode::Period},
         {"Home", FftWaveKey::Home, false, 9, 32, 0, FftWaveMode::Period},
         {"Right", FftWaveKey::Right, false, 9, 32, 10, FftWaveMode::Period},
         {"Right stops at the last", FftWaveKey::Right, false, 31, 32, 31, FftWaveMode::Period},
         {"Left stops at 0", FftWaveKey::Left, false, 0, 32, 0, FftWaveMode::Period},
         {"Ctrl+Right: next upward crossing", FftWaveKey::Right, true, 3, 32, 11, FftWaveMode::ZeroCrossing},
+        {"Ctrl+Right looks no further than the values", FftWaveKey::Right, true, 20, 26, 20, FftWaveMode::ZeroCrossing},
         {"Ctrl+Left: previous upward crossing", FftWaveKey::Left, true, 20, 32, 19, FftWaveMode::ZeroCrossing},
         {"Ctrl+Left without one stays", FftWaveKey::Left, true, 2, 32, 2, FftWaveMode::ZeroCrossing},
         {"F", FftWaveKey::Fundamental, false, 5, 32, 5, FftWaveMode::Fundamental},
@@ -209,7 +210,7 @@ TEST(FftWaveKeys, TableOfKeys)
     for (const auto &c : cases) {
         FftWaveCursor cursor{c.index, FftWaveMode::Fundamental};
         int mark = 7;
-        const FftWaveKeyResult r = applyFftWaveKey(c.key, {c.ctrl, v.data(), 32, c.lfft}, cursor, mark);
+        const FftWaveKeyResult r = applyFftWaveKey(c.key, {c.ctrl, v.data(), c.count}, cursor, mark);
         EXPECT_TRUE(r.handled) << c.name;
         EXPECT_EQ(cursor.index, c.indexAfter) << c.name;
         EXPECT_EQ(cursor.mode, c.mode) << c.name;
@@ -217,9 +218,9 @@ TEST(FftWaveKeys, TableOfKeys)
     }
     FftWaveCursor cursor{12, FftWaveMode::Period};
     int mark = 0;
-    EXPECT_TRUE(applyFftWaveKey(FftWaveKey::Mark, {false, v.data(), 32, 32}, cursor, mark).handled);
+    EXPECT_TRUE(applyFftWaveKey(FftWaveKey::Mark, {false, v.data(), 32}, cursor, mark).handled);
     EXPECT_EQ(mark, 12);
-    EXPECT_FALSE(applyFftWaveKey(FftWaveKey::Other, {false, v.data(), 32, 32}, cursor, mark).handled);
+    EXPECT_FALSE(applyFftWaveKey(FftWaveKey::Other, {false, v.data(), 32}, cursor, mark).handled);
 }
 
 } // namespace

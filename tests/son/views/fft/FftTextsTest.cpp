@@ -122,16 +122,36 @@ TEST(FftTexts, PeriodBetweenMarkAndCursor)
     EXPECT_TRUE(fftWaveKeyText(r).ends_with("=0Hz, ")) << fftWaveKeyText(r);
 }
 
-TEST(FftTexts, AveragedRegionShowsOnlyTheTime)
+// The values lie evenly across the pane's axis: an index's time is where
+// its line is, in the key text and in the click text alike.
+TEST(FftTexts, TimesFollowTheValuesShown)
 {
     const std::vector<float> v = sine(64);
-    FftWaveReading r = frame(v);
-    r.start = 0;
-    r.end = 8000 * 64;
-    r.lfft = 64;
-    r.index = 32;
-    EXPECT_EQ(fftWaveKeyText(r), "tone.wav\r\nWAV 32s");
-    EXPECT_TRUE(fftWaveClickText(r).starts_with("tone.wav\r\nWAV[0032] at 0.004s\r\n")) << fftWaveClickText(r);
+    const struct {
+        const char *why;
+        std::uint32_t start, end;
+        int lfft, count, index;
+        const char *keyText;   // after "tone.wav"
+        const char *clickText; // its start
+    } rows[] = {
+        {"an average of more frames than Lfft", 0, 8000 * 64, 16, 64, 32, "\r\nWAV 32s", "\r\nWAV[0032] at 32s\r\n"},
+        {"an average of fewer", 8000, 8000 + 64, 1024, 64, 62, "\r\nWAV 1.00775s", "\r\nWAV[0062] at 1.00775s\r\n"},
+        {"a single frame of Lfft raw values", 800, 800, 64, 64, 40, nullptr, "\r\nWAV[0040] at 0.105s\r\n"},
+        {"a single frame's overview", 800, 800, 128, 64, 40, nullptr, "\r\nWAV[0040] at 0.11s\r\n"},
+    };
+    for (const auto &row : rows) {
+        FftWaveReading r = frame(v);
+        r.start = row.start;
+        r.end = row.end;
+        r.lfft = row.lfft;
+        r.count = row.count;
+        r.index = row.index;
+        if (row.keyText) {
+            EXPECT_EQ(fftWaveKeyText(r), std::string("tone.wav") + row.keyText) << row.why;
+        }
+        EXPECT_TRUE(fftWaveClickText(r).starts_with(std::string("tone.wav") + row.clickText))
+            << row.why << ": " << fftWaveClickText(r);
+    }
 }
 
 // The axis maximum in per cent of full scale is positive for every sample

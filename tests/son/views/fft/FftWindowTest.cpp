@@ -8,6 +8,7 @@
 #include "CFftScrollView2.h"
 #include "CCommandTable.h"
 #include "CMainFrame.h"
+#include "CProjectBar.h"
 #include "CProjectTree.h"
 #include "CSfFft.h"
 #include "CSfHead.h"
@@ -19,10 +20,12 @@
 #include "SoundFixtures.h"
 #include "resources/son/CommandIds.h"
 #include "toolkit/NoteName.h"
+#include "toolkit/TimeNotation.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -30,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numbers>
 #include <sstream>
 #include <vector>
@@ -254,6 +258,89 @@ TEST_F(FftWindow, PlaybackMovesTheWaveformCursor)
     }
     EXPECT_EQ(moves, 3);
     press(Qt::Key_Escape);
+}
+
+// The time in the pane's info text, seconds: after a key "WAV 1.5s" (or
+// "WAV 0m"), after a click "WAV[0012] at 1.5s"; -1 when there is none.
+double paneSeconds(const std::string &info)
+{
+    std::size_t at = info.find("WAV");
+    if (at == std::string::npos)
+        return -1.0;
+    const std::size_t clicked = info.find("] at ", at);
+    at = clicked != std::string::npos ? clicked + 5 : at + 4;
+    const std::string time = info.substr(at, info.find("\r\n", at) - at);
+    return time.empty() ? -1.0 : double(sfTimeToFrames(time, kRate)) / kRate;
+}
+
+// An averaged region of two seconds, more frames than values shown: after
+// End, a click near the right edge, Left and Home the time text lies within
+// the region and names the time under the cursor line on the pane's axis;
+// End puts the line at the right edge.
+TEST_F(FftWindow, WaveformPaneTimesAreWhereTheLineIs)
+{
+    ASSERT_TRUE(launch(1024));
+    const int frames = 2 * kRate;
+    ASSERT_NE(show(writeWave("two-seconds.wav", sine(frames, 100)), 0, frames), nullptr);
+    ASSERT_GT(bottom->shownCount(), 1024) << "the pane shows more values than Lfft";
+    const int left = 28;
+    const int width = bottom->width() - 28 - 4;
+    const int y = bottom->height() / 2;
+    click(bottom, QPoint(left + 1, y));
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        int lineAtLeast; // the cursor line's least pixel
+    } steps[] = {
+        {"End", [this] { press(Qt::Key_End); }, left + width - 1},
+        {"a click near the right edge", [&] { click(bottom, QPoint(left + width - 2, y)); }, left + width - 2},
+        {"Left", [this] { press(Qt::Key_Left); }, left + width - 3},
+        {"Home", [this] { press(Qt::Key_Home); }, left},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        const double seconds = paneSeconds(info());
+        EXPECT_GE(seconds, 0.0) << step.step << ": " << info();
+        EXPECT_LT(seconds, 2.0) << step.step << ": " << info();
+        EXPECT_NEAR(bottom->cursorX(), left + seconds / 2.0 * width, 1.0) << step.step << ": " << info();
+        EXPECT_GE(bottom->cursorX(), step.lineAtLeast) << step.step;
+    }
+}
+
+// The pane shows and indexes the values stored with the buffer, however many
+// the screen would hold now: a buffer of 100 values made on a narrower
+// screen is read no further.
+TEST_F(FftWindow, WaveformPaneReadsOnlyTheStoredValues)
+{
+    ASSERT_NE(show(writeWave("stored.wav", sine(2 * kRate, 100)), 0, 2 * kRate), nullptr);
+    SfSpecParams &p = top->spectrum()->params();
+    ASSERT_GT(p.workCount, 100);
+    delete[] p.work;
+    p.work = new float[100];
+    std::fill(p.work, p.work + 100, 1000.0f);
+    p.workCount = 100;
+    EXPECT_EQ(bottom->shownCount(), 100);
+    bottom->repaint();
+    click(bottom, QPoint(bottom->width() - 6, bottom->height() / 2));
+    EXPECT_EQ(bottom->cursor().index, 99);
+    press(Qt::Key_Right, Qt::ControlModifier);
+    press(Qt::Key_End);
+    EXPECT_EQ(bottom->cursor().index, 99);
+}
+
+// The first click into the pane of a window just opened: the panel ends with
+// the pane's reading, and shows that text.
+TEST_F(FftWindow, TheFirstClickIntoThePaneKeepsItsReading)
+{
+    ASSERT_NE(show(writeWave("first-click.wav", sine(2 * kRate, 100)), 0, 2 * kRate), nullptr);
+    click(bottom, QPoint(100, bottom->height() / 2));
+    const std::string reading = info();
+    ASSERT_NE(reading.find("\r\nWAV["), std::string::npos) << reading;
+    QTest::qWait(100);
+    EXPECT_EQ(info(), reading);
+    QString shown = QString::fromStdString(reading);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(frame().projectBar()->infoEdit().toPlainText(), shown);
 }
 
 // A first frame that would run past the end of the file is refused with a
