@@ -3,7 +3,10 @@
 #include "View.h"
 #include "ViewHost.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -72,10 +75,24 @@ void ViewComputation::poll()
 void ViewComputation::showProgress()
 {
     const QString text = m_progressText ? m_progressText(m_progress) : QString();
-    if (text.isEmpty() || text == m_shown)
+    if (text.isEmpty())
+        return;
+    // A text queued by another view (the head bar publishing the new
+    // selection) may land after the first progress text, and the next one
+    // can be many seconds away: while the user stays in this window, its
+    // progress is what the box shows.
+    const bool overwritten = m_host.infoText() != text && hasFocus();
+    if (text == m_shown && !overwritten)
         return;
     m_shown = text;
     m_host.setInfoText(text);
+}
+
+bool ViewComputation::hasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && std::any_of(m_panes.cbegin(), m_panes.cend(),
+                                [focus](const QPointer<QWidget> &pane) { return pane == focus; });
 }
 
 void ViewComputation::cancel()

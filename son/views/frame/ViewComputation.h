@@ -51,7 +51,8 @@ public:
     ViewComputation &operator=(const ViewComputation &) = delete;
 
     // Starts work, once per window. Every pollMs the progress text goes to
-    // the information box when it changed. When work has returned by
+    // the information box when it changed, or when another text replaced it
+    // while the focus is in the window. When work has returned by
     // itself, the progress text is taken back and ended runs (UI thread).
     // Esc shows cancelledText instead.
     void start(Work work, int pollMs, ProgressText progressText, QString cancelledText, std::function<void()> ended);
@@ -68,6 +69,8 @@ protected:
 private:
     void poll();
     void showProgress();
+    // The keyboard focus is in one of the window's panes.
+    bool hasFocus() const;
     // Waits for the worker, restores the panes' cursors and input, and
     // takes back the progress text.
     void finish(State state);
