@@ -172,8 +172,7 @@ void CSonScrollView::drawContent(QPainter &painter, const QRect &plot)
     if (!item || !span)
         return;
     sfPlotBackground(rect(), painter, plot);
-    if (!m_image.isNull())
-        painter.drawImage(plot, m_image);
+    m_shown.draw(painter, plot, m_image);
     painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
     const double sr = sampleRate();
