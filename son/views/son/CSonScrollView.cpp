@@ -173,7 +173,7 @@ void CSonScrollView::drawContent(QPainter &painter, const QRect &plot)
         return;
     sfPlotBackground(rect(), painter, plot);
     m_shown.draw(painter, plot, m_image);
-    painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    painter.setPen(QPen(QGuiApplication::palette().color(QPalette::WindowText), 0));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
     const double sr = sampleRate();
     sfAxisH(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), span->start / sr,
