@@ -156,6 +156,22 @@ void sonagram(benchmark::State &state)
     }
 }
 
+// The monitor's repaint: it draws each buffer's traces into a frame image of
+// its logical size (1280 x 800), whose cost does not depend on the ratio
+// (osc_bench times it), and its paint event copies that image onto the
+// screen's pixels.
+void monitor(benchmark::State &state)
+{
+    const QSize size(1280, 800);
+    QImage image = canvas(size, state);
+    QImage frame(size, QImage::Format_RGB32);
+    frame.fill(QColor(236, 236, 236));
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, frame);
+    }
+}
+
 void ratios(benchmark::internal::Benchmark *b)
 {
     b->ArgName("ratio%")->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
@@ -167,6 +183,7 @@ BENCHMARK(spectrumWaveform)->Apply(ratios);
 BENCHMARK(rmsPane)->Apply(ratios);
 BENCHMARK(sonagram)->Apply(ratios);
 BENCHMARK(headBar)->Apply(ratios);
+BENCHMARK(monitor)->Apply(ratios);
 
 } // namespace
 
