@@ -5,6 +5,7 @@
 #include "resources/osc/OscLook.h"
 #include "resources/osc/OscTexts.h"
 #include "toolkit/BlockLevel.h"
+#include "toolkit/PlotTrace.h"
 #include "toolkit/TextFormat.h"
 
 #include <QImage>
@@ -107,8 +108,7 @@ void drawWaveform(QPainter &dc, const TraceContext &t, const OscRect &panel, con
         const int y = v < -a ? lowest : v > a ? panel.top : static_cast<int>(std::lround(lowest - (v + a) * perValue));
         t.points[i] = QPoint(x, y);
     }
-    dc.setPen(t.palette.color(QPalette::WindowText));
-    dc.drawPolyline(t.points, t.work.lfft);
+    sfDrawTrace(dc, t.points, t.work.lfft, t.palette.color(QPalette::WindowText));
 }
 
 void drawSpectrum(QPainter &dc, const TraceContext &t, const OscRect &panel, const float *a, float *hold,
@@ -123,7 +123,7 @@ void drawSpectrum(QPainter &dc, const TraceContext &t, const OscRect &panel, con
         for (int i = 0; i < c; ++i)
             t.points[i] =
                 QPoint(panel.left + t.binOffsets[i], levelY(values[i], w.fl, w.fl + w.ra, panel.top, panel.bottom));
-        dc.drawPolyline(t.points, c);
+        dc.drawPolyline(t.points, sfReduceTraceColumns(t.points, c));
     };
     dc.setPen(t.palette.color(QPalette::WindowText));
     curve(a);

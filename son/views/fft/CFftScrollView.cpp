@@ -257,7 +257,7 @@ void CFftScrollView::paintEvent(QPaintEvent *)
     {
         const PainterSave saved(painter);
         painter.setClipRect(area);
-        drawSpectrumCurves(painter, area, p.spectrum, p.smoothed, plot.bins, levels, 1);
+        drawSpectrumCurves(painter, area, p.spectrum, p.smoothed, plot.bins, levels, 0);
         p.curX = fftBinPixel(plot, p.curBin);
         if (p.curX > kPlotLeft) {
             if (m_harmonic)

@@ -13,6 +13,7 @@
 #include "resources/son/WaveTexts.h"
 #include "toolkit/PainterSave.h"
 #include "toolkit/PlotMarkers.h"
+#include "toolkit/PlotTrace.h"
 #include "toolkit/ScreenAxes.h"
 
 #include <QGuiApplication>
@@ -128,8 +129,7 @@ void CFftScrollView2::paintEvent(QPaintEvent *)
     std::vector<QPoint> line(static_cast<std::size_t>(n));
     sfPolylinePoints(line.data(), values, n, plot.left(), plot.top(), plot.left() + plot.width(),
                      plot.top() + plot.height(), -peak, peak);
-    painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
-    painter.drawPolyline(line.data(), n);
+    sfDrawTrace(painter, line.data(), n, QGuiApplication::palette().color(QPalette::WindowText));
     if (m_cursorX > kPlotLeft)
         sfXorLine(painter, m_cursorX, plot.top(), plot.top() + plot.height());
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/PainterSave.h"
 #include "toolkit/PlotMarkers.h"
+#include "toolkit/PlotTrace.h"
 
 #include <QPainter>
 #include <QPen>
@@ -18,7 +19,10 @@ void drawCurve(QPainter &painter, const QRect &area, const float *values, SfBinS
     std::vector<QPoint> line(static_cast<std::size_t>(n));
     sfPolylinePoints(line.data(), values + bins.first, n, area.left(), area.top(), area.left() + area.width(),
                      area.top() + area.height(), levels.low, levels.high);
-    painter.drawPolyline(line.data(), n);
+    // A wide printer pen's joins depend on every point; a cosmetic screen
+    // pen's pixels do not, and the screen shows one column per few bins.
+    const int shown = painter.pen().isCosmetic() ? sfReduceTraceColumns(line.data(), n) : n;
+    painter.drawPolyline(line.data(), shown);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "toolkit/AxisFont.h"
 #include "toolkit/PainterSave.h"
 #include "toolkit/PlotMarkers.h"
+#include "toolkit/PlotTrace.h"
 #include "toolkit/ScreenAxes.h"
 #include "toolkit/VerticalText.h"
 
@@ -28,8 +29,7 @@ void drawStrip(QPainter &painter, const QRect &strip, const float *values, int c
     sfPolylinePoints(points.data(), values, count, strip.left(), strip.top(), strip.left() + strip.width(),
                      strip.top() + strip.height() - 1, overview.minimum(), overview.maximum());
     const PainterSave saved(painter);
-    painter.setPen(QPen(QGuiApplication::palette().color(QPalette::WindowText), 0));
-    painter.drawPolyline(points.data(), count);
+    sfDrawTrace(painter, points.data(), count, QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 } // namespace

@@ -172,9 +172,8 @@ void CSonScrollView::drawContent(QPainter &painter, const QRect &plot)
     if (!item || !span)
         return;
     sfPlotBackground(rect(), painter, plot);
-    if (!m_image.isNull())
-        painter.drawImage(plot, m_image);
-    painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    m_shown.draw(painter, plot, m_image);
+    painter.setPen(QPen(QGuiApplication::palette().color(QPalette::WindowText), 0));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
     const double sr = sampleRate();
     sfAxisH(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), span->start / sr,

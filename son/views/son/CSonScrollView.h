@@ -10,6 +10,7 @@
 #include "CTimeCursorView.h"
 #include "SonKeys.h"
 #include "ViewComputation.h"
+#include "toolkit/FittedImage.h"
 
 #include <QImage>
 
@@ -70,6 +71,8 @@ private:
     void writeLogLine();
 
     QImage m_image;
+    // m_image at the screen's pixels over the plot.
+    FittedImage m_shown;
     int m_playToggle = 1;
     ViewComputation m_computation;
 };

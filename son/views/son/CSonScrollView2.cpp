@@ -11,6 +11,7 @@
 #include "resources/son/ViewLayout.h"
 #include "toolkit/PainterSave.h"
 #include "toolkit/PlotMarkers.h"
+#include "toolkit/PlotTrace.h"
 #include "toolkit/ScreenAxes.h"
 
 #include <QGuiApplication>
@@ -99,8 +100,7 @@ void CSonScrollView2::paintEvent(QPaintEvent *)
                          plot.bottom(), rms.minimum, rms.maximum);
         PainterSave saved(painter);
         painter.setClipRect(plot);
-        painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
-        painter.drawPolyline(line.data(), rms.count);
+        sfDrawTrace(painter, line.data(), rms.count, QGuiApplication::palette().color(QPalette::WindowText));
     }
     const int x = rmsPixelOf(rms.cursorIndex, rms.count, plot.width(), plot.left(), true);
     if (x > kPlotLeft)

@@ -10,6 +10,7 @@
 #include "resources/son/WaveTexts.h"
 #include "toolkit/PainterSave.h"
 #include "toolkit/PlotMarkers.h"
+#include "toolkit/PlotTrace.h"
 #include "toolkit/ScreenAxes.h"
 #include "toolkit/SfChannelReader.h"
 
@@ -157,8 +158,7 @@ void drawTrace(QPainter &painter, const QRect &plot, const WavePoints &shown, co
         line[std::size_t(i)].setX(shown.pixelOf(i));
     PainterSave saved(painter);
     painter.setClipRect(plot);
-    painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
-    painter.drawPolyline(line.data(), count);
+    sfDrawTrace(painter, line.data(), count, QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 } // namespace

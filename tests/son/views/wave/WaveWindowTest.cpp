@@ -303,4 +303,25 @@ TEST_F(WaveWindow, GrabShowsTheBlockInverted)
     }
 }
 
+// At twice the screen's pixels the trace stays one device pixel wide: the
+// top of a sine cycle inks about twice the device pixels it inks at scale 1
+// (its length doubles), not four times as a scaled 1-pixel pen does.
+TEST_F(WaveWindow, TraceStaysOneDevicePixelWideAtScaleTwo)
+{
+    ASSERT_NE(show(writeWave("scale.wav", tone(kRate / 10, 100)), 1000, 1100, 400), nullptr);
+    int ink[2] = {};
+    for (const int ratio : {1, 2}) {
+        QImage picture(view->size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        view->render(&picture);
+        // Inside the plot, clear of its frame and ticks, above the zero line.
+        for (int y = 10 * ratio; y < view->height() / 3 * ratio; ++y)
+            for (int x = (28 + 8) * ratio; x < (28 + 392) * ratio; ++x)
+                ink[ratio - 1] += qGray(picture.pixel(x, y)) < 128;
+    }
+    ASSERT_GT(ink[0], 100);
+    EXPECT_LT(ink[1], 3 * ink[0]);
+    EXPECT_GT(ink[1], ink[0]);
+}
+
 } // namespace
