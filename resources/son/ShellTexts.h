@@ -70,6 +70,9 @@ inline constexpr const char *kRecentEntry = "File%1";
 inline constexpr int kProjectBarWidthDlu = 170;
 inline constexpr int kProjectBarHeightDlu = 250;
 inline constexpr int kInfoTextLines = 6;
+// The information text is never narrower than this note name, a wide one
+// of the spectrum's status text, so that a note name never breaks.
+inline constexpr const char *kInfoWidestNote = "C#8-0.029Cent";
 inline constexpr int kHeadBarWidthDlu = 476;
 inline constexpr int kHeadBarHeightDlu = 66;
 // Tab stops of the information text, in average character widths: at
