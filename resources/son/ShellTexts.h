@@ -15,6 +15,9 @@ inline constexpr const char *kDocumentString = "\nOruxSon\nOruxSon\n\n\nOruxS.Do
 
 // String 1014, information icon: an insert with nothing to analyse.
 inline constexpr const char *kNoTask = "You have to define a task!";
+// Shown in the status bar with it: how a task is defined.
+inline constexpr const char *kNoTaskHint =
+    "Drag a region in the head bar first (or use Task in its context menu), then insert the analysis.";
 
 // About box (dialog 100).
 inline constexpr const char *kAboutCaption = "About OruxSon";
