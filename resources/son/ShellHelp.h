@@ -43,9 +43,19 @@ windows close</td></tr>
 <h3><a name="windows">Analysis windows</a></h3>
 <p>Each analysis opens in a window of its own. Its context menu inserts further
 analyses of the block shown. Ctrl+B saves a picture of the window as a BMP
-file, Ctrl+C copies it to the clipboard, Ctrl+P prints it. F6 and Shift+F6 move
-between the two panes of a sonagram or spectrum window. Closing a window
+file, Ctrl+C copies it to the clipboard, Ctrl+P prints it. Closing a window
 removes its analysis, and every analysis made from it, from the tree.</p>
+<p>In a sonagram or waveform window, and in the head:</p>
+<table>
+<tr><td>Enter, F4</td><td>play the whole region (in the head: the whole file)</td></tr>
+<tr><td>Space</td><td>play from the cursor; the next Space stops</td></tr>
+<tr><td>F6</td><td>play the block (in the head: the selection)</td></tr>
+<tr><td>Shift+F6</td><td>play the block in a loop</td></tr>
+<tr><td>F8</td><td>play from the cursor to the end</td></tr>
+<tr><td>Esc, Numpad 0, F7</td><td>stop playing</td></tr>
+</table>
+<p>In a spectrum window and in the RMS pane below a sonagram, F6 and Shift+F6
+move to the other pane of the window.</p>
 <p>A sonagram or spectrum is computed once, when its window opens, while the
 rest of the program stays at hand; the information text shows how far it has
 come. Esc in the window cancels it, and the window then stays empty; closing

@@ -15,6 +15,9 @@ inline constexpr const char *kDocumentString = "\nOruxSon\nOruxSon\n\n\nOruxS.Do
 
 // String 1014, information icon: an insert with nothing to analyse.
 inline constexpr const char *kNoTask = "You have to define a task!";
+// Shown in the status bar with it: how a task is defined.
+inline constexpr const char *kNoTaskHint =
+    "Drag a region in the head bar first (or use Task in its context menu), then insert the analysis.";
 
 // About box (dialog 100).
 inline constexpr const char *kAboutCaption = "About OruxSon";
@@ -70,6 +73,9 @@ inline constexpr const char *kRecentEntry = "File%1";
 inline constexpr int kProjectBarWidthDlu = 170;
 inline constexpr int kProjectBarHeightDlu = 250;
 inline constexpr int kInfoTextLines = 6;
+// The information text is never narrower than this note name, a wide one
+// of the spectrum's status text, so that a note name never breaks.
+inline constexpr const char *kInfoWidestNote = "C#8-0.029Cent";
 inline constexpr int kHeadBarWidthDlu = 476;
 inline constexpr int kHeadBarHeightDlu = 66;
 // Tab stops of the information text, in average character widths: at

@@ -59,7 +59,8 @@ CProjectTree &COruxSonApp::tree() const { return m_frame->projectBar()->tree(); 
 bool COruxSonApp::initInstance(const QStringList &arguments)
 {
     m_started = true;
-    m_wavePlayToggle = 0;
+    // The first Space plays, as in the other views.
+    m_wavePlayToggle = 1;
     m_spectrumStartMark = 0;
     QApplication::setApplicationName(QString::fromUtf8(son_shell_text::kAppName));
     QApplication::setWindowIcon(appIcon());

@@ -120,6 +120,7 @@ private:
     // reset, and where the old file is.
     std::unique_ptr<orux::SetAsideNotice> m_setAsideNotice;
     bool m_started = false;
-    int m_wavePlayToggle = 0;
+    // 1: the next Space in a waveform window plays.
+    int m_wavePlayToggle = 1;
     int m_spectrumStartMark = 0;
 };

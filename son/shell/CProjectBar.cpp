@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -36,6 +37,13 @@ int wrappedLines(const QPlainTextEdit &edit, qreal width)
     }
     return lines;
 }
+
+// The edit's frame and document margins on both sides, and the pixel it
+// needs beyond its lines not to scroll.
+int editMargins(const QPlainTextEdit &edit)
+{
+    return 2 * edit.frameWidth() + int(edit.document()->documentMargin() * 2) + 1;
+}
 } // namespace
 
 CProjectBar::CProjectBar(COruxSonApp &app, QWidget *parent)
@@ -53,6 +61,11 @@ CProjectBar::CProjectBar(COruxSonApp &app, QWidget *parent)
     m_info->setFocusPolicy(Qt::ClickFocus);
     m_client->installEventFilter(this);
     setWidget(m_client);
+    // Wide enough that a note name with its cents reads on one line, with the
+    // edit's frame, margins and a scroll bar beside it.
+    const int noteWidth = m_info->fontMetrics().horizontalAdvance(QString::fromUtf8(son_shell_text::kInfoWidestNote));
+    m_client->setMinimumWidth(noteWidth + 2 * kTreeGap + editMargins(*m_info) +
+                              m_info->verticalScrollBar()->sizeHint().width());
 }
 
 void CProjectBar::setInfoText(const QString &text)
@@ -95,7 +108,7 @@ void CProjectBar::layoutClient()
     const int width = m_client->width();
     const int height = m_client->height();
     // The edit scrolls unless it has a pixel more than its lines and margins.
-    const int margins = 2 * m_info->frameWidth() + int(m_info->document()->documentMargin() * 2) + 1;
+    const int margins = editMargins(*m_info);
     const int lineHeight = m_info->fontMetrics().lineSpacing();
     const int wanted = std::max(son_shell_text::kInfoTextLines, wrappedLines(*m_info, width - 2 * kTreeGap - margins));
     const int lines = std::min(wanted, std::max(son_shell_text::kInfoTextLines, (height / 2 - margins) / lineHeight));

@@ -17,6 +17,7 @@
 #include "resources/son/ShellTexts.h"
 
 #include <QMdiArea>
+#include <QStatusBar>
 
 namespace {
 
@@ -76,6 +77,8 @@ int CProjectTree::insertAnalysis(AnalysisKind kind, CSfBase *parent)
     if (!anchor)
         return 0;
     if (nothingToAnalyse(kind, *item)) {
+        // The message alone does not say where a task comes from.
+        m_app.mainFrame()->statusBar()->showMessage(QString::fromUtf8(son_shell_text::kNoTaskHint));
         orux::messageBox(QString::fromUtf8(son_shell_text::kNoTask), orux::MessageIcon::Information);
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "SoundFileTexts.h"
+#include "resources/son/FileDialogTexts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,8 +16,11 @@ RawFormatDialog::RawFormatDialog(const QString &fileName, const RawFormat &initi
     : QDialog(parent), m_accepted(initial)
 {
     using namespace soundfile_text;
-    setWindowTitle(QString::fromUtf8(kRawCaption));
+    setWindowTitle(QString::fromUtf8(son_file_dialog::kRawCaption));
     auto *form = new QFormLayout(this);
+    auto *notRecognised = new QLabel(QString::fromUtf8(son_file_dialog::kRawNotRecognised), this);
+    notRecognised->setWordWrap(true);
+    form->addRow(notRecognised);
     form->addRow(QString::fromUtf8(kRawFileName), new QLabel(fileName, this));
 
     const RawFormatInput input = rawFormatInput(initial);

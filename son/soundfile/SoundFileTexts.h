@@ -34,8 +34,8 @@ inline constexpr const char *kDefaultInitialDir = "./";
 inline constexpr const char *kChooserTitle = "Select Sound File";
 // Its filters are in resources/son/FileDialogTexts.h.
 
-// Raw-format dialog.
-inline constexpr const char *kRawCaption = "Dialog";
+// Raw-format dialog; its caption and explanation are in
+// resources/son/FileDialogTexts.h.
 inline constexpr const char *kRawFileName = "Filename: ";
 inline constexpr const char *kRawRate = "Sr: ";
 inline constexpr const char *kRawChannels = "Nch:";

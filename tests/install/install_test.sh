@@ -83,7 +83,7 @@ for entry in "$root"/share/applications/*.desktop; do
   [ -x "$root/bin/$exe" ] || fail "$(basename "$entry") starts '$exe', which is not installed"
   [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$(basename "$entry") has no icon '$icon'"
 done
-grep -q '^Exec=OruxSon %f$' "$root/share/applications/OruxSon.desktop" || fail "OruxSon's entry takes no file"
+grep -q '^Exec=OruxSon %F$' "$root/share/applications/OruxSon.desktop" || fail "OruxSon's entry does not take the several files the program opens"
 for type in audio/x-wav audio/x-aiff audio/basic; do
   grep -q "^MimeType=.*$type;" "$root/share/applications/OruxSon.desktop" || fail "OruxSon's entry lacks $type"
 done

@@ -162,8 +162,14 @@ void CHeadWnd::mousePressEvent(QMouseEvent *event)
     setFocus(Qt::MouseFocusReason);
     const QPoint at = clientPoint(event->position());
     const HeadPlot shown = plot();
-    if (event->button() != Qt::LeftButton || !currentHead() || shown.empty() || !shown.contains(at.x(), at.y()))
+    if (!currentHead() || shown.empty())
         return;
+    if (event->button() != Qt::LeftButton || !shown.contains(at.x(), at.y())) {
+        // A click on the axes or the margin selects nothing, but the panel
+        // turns to the head at once, not with the next move over the plot.
+        showStatus(loadState());
+        return;
+    }
     HeadState state = loadState();
     const BlockEdges before = state.edges;
     state.curX = at.x();

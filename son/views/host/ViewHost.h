@@ -76,7 +76,7 @@ public:
     virtual void savePicture(QWidget &window) = 0;
     virtual void copyPicture(QWidget &window) = 0;
     // The Space toggle that all waveform windows of the program share
-    // (1: the next Space plays); 0 when the program starts.
+    // (1: the next Space plays); 1 when the program starts.
     virtual int &wavePlayToggle() = 0;
     // The start mark (an index into the waveform data) that all spectrum
     // waveform panes of the program share; 0 when the program starts.

@@ -222,7 +222,8 @@ TEST_F(ShellCommands, AboutBoxShowsNameAndVersion)
     EXPECT_TRUE(texts.contains("OruxSon Version 1.1.25"));
 }
 
-// F1 opens the help page; in the tree it opens at the tree's section.
+// F1 opens the help page; in the tree it opens at the tree's section. The
+// page says what the keys do.
 TEST_F(ShellCommands, F1OpensTheHelpPage)
 {
     ASSERT_TRUE(start());
@@ -232,7 +233,12 @@ TEST_F(ShellCommands, F1OpensTheHelpPage)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "OruxSon Help");
-    EXPECT_TRUE(help->browser().toPlainText().contains("project tree"));
+    const QString page = help->browser().toPlainText();
+    EXPECT_TRUE(page.contains("project tree"));
+    // F6 plays in the views that take it; only where it is not taken does
+    // the accelerator move between panes.
+    EXPECT_TRUE(page.contains("play the block in a loop"));
+    EXPECT_FALSE(page.contains("F6 and Shift+F6 move between the two panes"));
 }
 
 // The views' context menu and the head menu are built from the same

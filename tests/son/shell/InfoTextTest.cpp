@@ -1,6 +1,6 @@
 // The information text: every value after a tab starts at the same x in
 // every line, whatever the field names' widths in the bar's font; a long
-// message wraps inside the panel; a text set while another widget paints is
+// message wraps inside the panel, and a note name never breaks; a text set while another widget paints is
 // painted after that paint.
 #include "CDataLog.h"
 #include "CMainFrame.h"
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -106,6 +107,28 @@ TEST_F(InfoText, ALongFailureMessageReadsWhole)
     EXPECT_GT(lines, 1) << "the message wraps";
     EXPECT_EQ(edit.verticalScrollBar()->maximum(), 0) << "no line is out of sight";
     EXPECT_EQ(edit.horizontalScrollBar()->maximum(), 0);
+}
+
+// At its narrowest the panel still shows a note name of the spectrum's
+// status text on one line.
+TEST_F(InfoText, ANoteNameNeverBreaksInTheNarrowestPanel)
+{
+    ASSERT_TRUE(start());
+    CProjectBar &bar = *frame().projectBar();
+    frame().resizeDocks({&bar}, {1}, Qt::Horizontal);
+    QCoreApplication::processEvents();
+    for (const char *note : {"C8+5.4Cent", "C#8-0.029Cent", "Bb7+49Cent"}) {
+        const QString text = QStringLiteral("/...tone.wav\r\nFFT: 0.000s\r\n[0123] 4186.01Hz, -12.3456dB, %1").arg(note);
+        bar.setInfoText(text);
+        QCoreApplication::processEvents();
+        const QTextBlock block = bar.infoEdit().document()->lastBlock();
+        const int first = int(block.text().indexOf(QString::fromUtf8(note)));
+        ASSERT_GE(first, 0);
+        const QTextLayout *layout = block.layout();
+        const int last = first + int(std::strlen(note)) - 1;
+        EXPECT_EQ(layout->lineForTextPosition(first).lineNumber(), layout->lineForTextPosition(last).lineNumber())
+            << note << " breaks at a panel " << bar.infoEdit().viewport()->width() << " pixels wide";
+    }
 }
 
 // A text set from inside another widget's paint event is painted with the

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -94,7 +95,8 @@ TEST_F(ShellInsert, AnchorsFollowTheKind)
     EXPECT_EQ(son->parent()->GetType(), CSfBase::Head);
 }
 
-// An analysis with nothing to analyse is refused with a message, and
+// An analysis with nothing to analyse is refused with a message (the status
+// bar tells how to define a task), and
 // nothing is added.
 TEST_F(ShellInsert, RefusesEmptyTasks)
 {
@@ -107,6 +109,8 @@ TEST_F(ShellInsert, RefusesEmptyTasks)
     EXPECT_EQ(tree().insertWaveform(head), 0);
     ASSERT_EQ(messages->shown.size(), 2u);
     EXPECT_EQ(shownTexts(), std::vector<std::string>(2, kNoTask));
+    EXPECT_TRUE(frame().statusBar()->currentMessage().contains("Drag a region in the head bar first"))
+        << "the status bar tells how a task is defined";
     EXPECT_EQ(messages->shown[0].icon, orux::MessageIcon::Information);
     EXPECT_EQ(root->childCount(), 0);
     EXPECT_EQ(windowCount(), 0);

@@ -30,7 +30,7 @@ TEST(RawFormatDialog, OkChecksTheFields)
         SCOPED_TRACE(row.why);
         MessageRecorder messages;
         RawFormatDialog dialog("/tmp/x.pcm", RawFormat{44100, 2, 2, 0, false});
-        EXPECT_EQ(dialog.windowTitle(), "Dialog");
+        EXPECT_EQ(dialog.windowTitle(), "Raw Sample Format");
         EXPECT_FALSE(dialog.msbButton()->isChecked()) << "LSB preselected";
         dialog.field(RawField::SampleBytes)->setText(row.sampleBytes);
         dialog.field(RawField::Channels)->setText(row.channels);

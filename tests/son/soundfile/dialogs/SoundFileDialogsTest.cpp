@@ -1,5 +1,6 @@
 // The sound-file chooser and the raw-format dialog as CSfHead shows them:
-// the chooser's filters and the folder and filter it remembers (the file
+// the chooser's filters (all sound files first) and the folder and filter it
+// remembers (the file
 // dialog's answer set in place of a user's clicks), and the raw-format
 // dialog typed into with real key and mouse events.
 #include "CKVRegistry.h"
@@ -24,6 +25,13 @@ namespace {
 using soundfile_text::kChooserKey;
 using soundfile_text::kFilterIndexValue;
 using soundfile_text::kInitialDirValue;
+
+// The patterns of a filter in Qt's form: those in its last parentheses.
+QStringList patternsOf(const QString &filter)
+{
+    const qsizetype open = filter.lastIndexOf(u'(');
+    return filter.mid(open + 1, filter.size() - open - 2).split(u' ', Qt::SkipEmptyParts);
+}
 
 class SoundFileDialogs : public ConfigHome {
 protected:
@@ -78,10 +86,18 @@ TEST_F(SoundFileDialogs, ChooserShowsItsFiltersAndRemembersFolderAndFilter)
         QStringList shown;
         for (int k = 0; k < types->count(); ++k)
             shown << types->itemText(k);
-        EXPECT_EQ(shown, QStringList({"Wave Files (*.wav)", "AIFF Files (*.aif;*.aiff)",
-                                      "Sun/NeXT Files (*.au:*.snd)", "Raw Files (*.raw:*.pcm)", "All Files(*.*)"}));
-        EXPECT_EQ(types->currentIndex(), 0);
-        chooser->selectNameFilter(chooser->nameFilters().at(3));
+        EXPECT_EQ(shown, QStringList({"All Sound Files (*.wav;*.aif;*.aiff;*.au;*.snd;*.raw;*.pcm)",
+                                      "Wave Files (*.wav)", "AIFF Files (*.aif;*.aiff)", "Sun/NeXT Files (*.au:*.snd)",
+                                      "Raw Files (*.raw:*.pcm)", "All Files(*.*)"}));
+        EXPECT_EQ(types->currentIndex(), 0) << "all sound files first";
+        // The first filter takes every file that one of the format filters takes.
+        const QStringList filters = chooser->nameFilters();
+        const QStringList all = patternsOf(filters.first());
+        for (qsizetype k = 1; k + 1 < filters.size(); ++k) {
+            for (const QString &pattern : patternsOf(filters[k]))
+                EXPECT_TRUE(all.contains(pattern)) << pattern.toStdString();
+        }
+        chooser->selectNameFilter(chooser->nameFilters().at(4));
         chooser->setDirectory(folder);
         typeInto(chooser->findChild<QLineEdit *>("fileNameEdit"), "voice.pcm");
         static_cast<QDialog *>(chooser)->accept(); // protected in QFileDialog
@@ -89,7 +105,7 @@ TEST_F(SoundFileDialogs, ChooserShowsItsFiltersAndRemembersFolderAndFilter)
     ASSERT_TRUE(head.chooseFile());
     EXPECT_EQ(QString::fromUtf8(head.record().name), path);
     EXPECT_EQ(storedText(kInitialDirValue), folder + "/");
-    EXPECT_EQ(storedNumber(kFilterIndexValue), 4);
+    EXPECT_EQ(storedNumber(kFilterIndexValue), 5);
 
     whenModal<QFileDialog>([&](QFileDialog *chooser) {
         EXPECT_EQ(chooser->directory().absolutePath(), folder);
@@ -98,7 +114,7 @@ TEST_F(SoundFileDialogs, ChooserShowsItsFiltersAndRemembersFolderAndFilter)
     });
     EXPECT_FALSE(head.chooseFile());
     EXPECT_EQ(storedText(kInitialDirValue), folder + "/");
-    EXPECT_EQ(storedNumber(kFilterIndexValue), 4);
+    EXPECT_EQ(storedNumber(kFilterIndexValue), 5);
 }
 
 // 16000 Hz, one channel of two bytes after 100 bytes of header, most
@@ -110,12 +126,17 @@ TEST_F(SoundFileDialogs, RawDialogKeepsBadFieldsAndTakesGoodOnes)
     head.applyDefaults();
     ASSERT_TRUE(head.setFileName(path));
     whenModal<RawFormatDialog>([&](RawFormatDialog *dialog) {
-        EXPECT_EQ(dialog->windowTitle(), "Dialog");
+        EXPECT_EQ(dialog->windowTitle(), "Raw Sample Format");
         EXPECT_NE(buttonNamed(dialog, "Cancel"), nullptr);
         bool nameShown = false;
-        for (const QLabel *label : dialog->findChildren<QLabel *>())
+        bool reasonShown = false;
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
             nameShown = nameShown || label->text() == path;
+            reasonShown = reasonShown || (label->text().contains("not recognised as a sound file") &&
+                                          label->text().contains("read as raw samples"));
+        }
         EXPECT_TRUE(nameShown);
+        EXPECT_TRUE(reasonShown) << "the dialog says why it is shown";
         const char *initial[] = {"44100", "2", "2", "0"};
         for (int k = 0; k < kRawFieldCount; ++k)
             EXPECT_EQ(dialog->field(static_cast<RawField>(k))->text(), initial[k]);

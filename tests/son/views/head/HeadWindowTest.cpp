@@ -5,6 +5,8 @@
 #include "CCommandTable.h"
 #include "CHeadWnd.h"
 #include "CMainFrame.h"
+#include "CProjectBar.h"
+#include "ChildFrame.h"
 #include "CSfHead.h"
 #include "PlayPositionEvent.h"
 #include "ShellFixture.h"
@@ -16,10 +18,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdlib>
 
 using namespace son_view;
 using orux::audio::AudioDirection;
@@ -198,6 +202,43 @@ TEST_F(HeadWindow, StatusTextAfterAClick)
     EXPECT_TRUE(frame().infoText().endsWith(expected)) << frame().infoText().toStdString();
     EXPECT_TRUE(frame().infoText().startsWith(QString::fromUtf8(path.right(25).toUtf8()).prepend("/...")))
         << frame().infoText().toStdString();
+}
+
+// A click anywhere into the head shows the head's text at once, whatever
+// analysis window had the panel before, with no mouse move after it: in the
+// plot (with the click's selection), on the time axis below it and in the
+// margin left of it (the selection as it was).
+TEST_F(HeadWindow, ClickShowsTheHeadTextAtOnce)
+{
+    ASSERT_TRUE(open(1));
+    const struct {
+        const char *where;
+        int x, y;
+    } clicks[] = {
+        {"in the plot", 150, middleOf(0)},
+        {"on the time axis", 200, plot().bottom() + 8},
+        {"in the left margin", 6, middleOf(0)},
+    };
+    for (AnalysisKind kind : {AnalysisKind::Waveform, AnalysisKind::Sonagram, AnalysisKind::Spectrum}) {
+        selectRegion(*head, 0, 22050);
+        ASSERT_TRUE(insertOver(path, 0, 22050, kind));
+        ASSERT_TRUE(waitForComputation());
+        for (const auto &click : clicks) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " " << click.where);
+            QWidget *view = activeFrame()->activeView();
+            QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+            QTest::qWait(20);
+            ASSERT_FALSE(frame().infoText().contains("Total:")) << "the analysis window shows its own text";
+
+            QTest::mouseClick(window(), Qt::LeftButton, {}, window()->contentsRect().topLeft() + QPoint(click.x, click.y));
+            QTest::qWait(20);
+            const QString shown = frame().infoText();
+            EXPECT_TRUE(shown.contains(QStringLiteral("Start:\t[%1]").arg(task().left - 22, 4, 10, QLatin1Char('0'))))
+                << shown.toStdString();
+            EXPECT_LE(std::abs(task().left - 150), 1) << "the selection of the click in the plot";
+            EXPECT_EQ(frame().projectBar()->infoEdit().toPlainText(), QString(shown).replace("\r\n", "\n"));
+        }
+    }
 }
 
 // A play position of the current file shows "PLAY" and moves the cursor;

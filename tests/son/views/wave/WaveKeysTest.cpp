@@ -46,9 +46,10 @@ protected:
     int toggle = 0;
 };
 
-// The first Space after start only stops; the second plays from the cursor
-// to the region's end. Both take the cursor's frame from its pixel.
-TEST_F(WaveKeys, SpaceStopsFirstThenPlays)
+// With the toggle at 0 (a Space has just played) Space only stops; the next
+// plays from the cursor to the region's end. Both take the cursor's frame
+// from its pixel.
+TEST_F(WaveKeys, SpaceStopsThenPlays)
 {
     state.cursor.curX = 28 + 200; // left here by playback
     WaveKeyResult first = press(WaveKey::Space);

@@ -154,38 +154,33 @@ TEST_F(WaveWindow, LongRegionShowsPairsAndJumpsBetweenPeaks)
     EXPECT_EQ(view->cursor().curX, view->points().pixelOf(first));
 }
 
-// The toggle all waveform windows share is 0 when the program starts: the
-// first Space only stops, the second plays. A new program run starts at 0.
-TEST_F(WaveWindow, FirstSpaceStopsSecondPlays)
+// The toggle all waveform windows share lets the first Space after start
+// play, as in the sonagram and the head; the next Space stops. A new program
+// run starts afresh. All windows share it: after a Space that played in one
+// window, the first Space in another stops.
+TEST_F(WaveWindow, FirstSpacePlaysAndTheToggleIsShared)
 {
     const QString path = writeWave("space.wav", tone(kRate, 100));
-    ASSERT_NE(show(path, 0, kRate), nullptr);
-    key(Qt::Key_Space);
-    EXPECT_EQ(backend.outputOpenings(), 0);
-    key(Qt::Key_Space);
-    EXPECT_EQ(backend.outputOpenings(), 1);
-    key(Qt::Key_Escape);
-
-    stop();
-    ASSERT_NE(show(path, 0, kRate), nullptr);
-    key(Qt::Key_Space);
-    EXPECT_EQ(backend.outputOpenings(), 1);
-    EXPECT_TRUE(shownTexts().empty());
-}
-
-// All waveform windows share one toggle: the first Space in one window arms
-// it, so the first Space in another window plays.
-TEST_F(WaveWindow, SpaceToggleIsSharedByTheWindows)
-{
-    CWavScrollView *first = show(writeWave("first.wav", tone(kRate, 100)), 0, kRate);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_NE(show(path, 0, kRate), nullptr);
+        const int openings = backend.outputOpenings();
+        key(Qt::Key_Space);
+        EXPECT_EQ(backend.outputOpenings(), openings + 1) << "the first Space plays";
+        key(Qt::Key_Space);
+        EXPECT_FALSE(backend.openFormat(AudioDirection::Output)) << "the second Space stops";
+        key(Qt::Key_Space);
+        EXPECT_TRUE(backend.openFormat(AudioDirection::Output)) << "the third plays again";
+        stop();
+    }
+    CWavScrollView *first = show(path, 0, kRate);
     ASSERT_NE(first, nullptr);
     key(Qt::Key_Space);
-    EXPECT_EQ(backend.outputOpenings(), 0);
     ASSERT_NE(show(writeWave("second.wav", tone(kRate, 50)), 0, kRate), nullptr);
     ASSERT_NE(view, first);
     key(Qt::Key_Space);
-    EXPECT_EQ(backend.outputOpenings(), 1);
-    key(Qt::Key_Escape);
+    EXPECT_FALSE(backend.openFormat(AudioDirection::Output)) << "the other window's Space stopped";
+    EXPECT_TRUE(shownTexts().empty());
 }
 
 // A block of exactly one period of a 441 Hz tone shows 441 Hz; a plain
