@@ -61,8 +61,9 @@ void useAxisStyle(QPainter &dc)
 
 axis::TextMeasure axisTextMeasure(const QFontMetrics &metrics)
 {
+    const QRect digits = metrics.tightBoundingRect(QStringLiteral("0123456789"));
     return {[metrics](const std::string &text) { return metrics.horizontalAdvance(QString::fromStdString(text)); },
-            metrics.height()};
+            metrics.height(), metrics.ascent() + digits.top(), metrics.ascent()};
 }
 
 axis::Bounds axisBounds(const QPainter &dc)

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kGapBelow = 2;
+constexpr int kGapBelowTicks = 1;
 constexpr int kGapLeft = 6;
 
 } // namespace
@@ -50,7 +51,9 @@ AxisLabels labelsH(const PlotEdges &plot, double min, double max, std::string_vi
                    const TextMeasure &measure, const Bounds &bounds)
 {
     const int width = plot.right - plot.left;
-    const int y = insideSpan(plot.bottom + kGapBelow, measure.height, bounds.height);
+    // A tick running into a digit changes it ("0.3s" reads as "0.5s").
+    const int clearOfTicks = plot.bottom + kLongTickH + kGapBelowTicks - measure.inkTop;
+    const int y = insideSpan(std::max(plot.bottom + kGapBelow, clearOfTicks), measure.inkBottom, bounds.height);
     int intervals = screenIntervalsH(width, measure.width(labelH(max, unit, false)));
     TickSpacing spacing = tickSpacing(min, max, intervals);
     std::vector<LabelBox> boxes = labelsAt(plot, min, max, spacing, unit, asTime, measure, y);

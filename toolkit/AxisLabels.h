@@ -17,6 +17,11 @@ namespace axis {
 struct TextMeasure {
     std::function<int(const std::string &)> width;
     int height = 0;
+    // Rows from a line's top to the first and past the last row of its
+    // digits' ink (the baseline): labels hold digits, units and time
+    // letters, none reaching below the baseline.
+    int inkTop = 0;
+    int inkBottom = 0;
 };
 
 // The widget (or image) the axes are drawn into, pixels from (0, 0).
@@ -59,7 +64,9 @@ int insideSpan(int start, int size, int limit);
 // count follows from the width of the label of max, or of the widest label
 // where that is wider, so that labels stay apart; labels "%g<unit>" (or
 // compact times when asTime is set) centred on their ticks, their tops 2
-// pixels below the plot, each moved inside bounds where it would stand out.
+// pixels below the plot, or lower where the digits' ink would touch the long
+// ticks, so that one pixel stays clear below them; each moved inside bounds
+// where its ink would stand out (the blank part below the baseline may).
 AxisLabels labelsH(const PlotEdges &plot, double min, double max, std::string_view unit, bool asTime,
                    const TextMeasure &measure, const Bounds &bounds);
 

@@ -10,6 +10,9 @@
 
 namespace axis {
 
+// Length of every fifth minor tick below a horizontal axis, pixels.
+inline constexpr int kLongTickH = 6;
+
 // x = left + trunc((v - min)(right - left)/(max - min)); left when max equals
 // min; clamped to +-2^20 pixels around left for values far off (or infinite).
 int pixelX(double v, int left, int right, double min, double max);

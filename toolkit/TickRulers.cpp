@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kLongTickH = 6;
 constexpr int kShortTickH = 3;
 constexpr int kLongTickV = 7;
 constexpr int kShortTickV = 4;
@@ -19,7 +18,7 @@ void sfTickRulerH(QPainter &dc, int left, int right, int y, double first, double
 {
     for (const axis::MinorTick &tick : axis::minorTicks(first, step * 0.1, min, max)) {
         const int x = axis::pixelX(tick.value, left, right, min, max);
-        const int length = tick.isLong ? kLongTickH : kShortTickH;
+        const int length = tick.isLong ? axis::kLongTickH : kShortTickH;
         dc.drawLine(x, y, x, y + length - 1);
     }
 }

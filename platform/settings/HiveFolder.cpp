@@ -148,10 +148,11 @@ bool HiveFolder::keyExists(const KeyPath &path) const
     return false;
 }
 
-bool HiveFolder::store(const FolderLock &lock, const TopKeyFile &file, const SettingsFile &keys) const
+bool HiveFolder::store(const FolderLock &lock, const TopKeyFile &file, const SettingsFile &keys,
+                       std::filesystem::path *keptAs) const
 {
     // What could not be read stays beside the new file for the user.
-    if (keys.damaged() && !setAside(lock.folderFd(), m_path, file.fileName))
+    if (keys.damaged() && !setAside(lock.folderFd(), m_path, file.fileName, keptAs))
         return false;
     return keys.empty() ? removeFile(lock.folderFd(), file.fileName)
                         : replaceFile(lock.folderFd(), file.fileName, keys.serialize());
@@ -168,6 +169,22 @@ bool HiveFolder::update(const KeyPath &topKey, const std::function<bool(Settings
     const TopKeyFile file{topKey, fileNameOf(topKey)};
     SettingsFile keys = loadFile(file);
     return change(keys) && store(lock, file, keys);
+}
+
+std::optional<HiveFolder::Mended> HiveFolder::mendDamaged(const KeyPath &topKey) const
+{
+    if (m_path.empty())
+        return std::nullopt;
+    const FolderLock lock(m_path, true);
+    if (!lock.locked())
+        return std::nullopt;
+    const TopKeyFile file{topKey, fileNameOf(topKey)};
+    const SettingsFile keys = loadFile(file);
+    Mended mended;
+    if (!keys.damaged() || !store(lock, file, keys, &mended.keptAs) || mended.keptAs.empty())
+        return std::nullopt;
+    mended.unreadableValues = keys.unreadableValues();
+    return mended;
 }
 
 bool HiveFolder::removeKey(const KeyPath &path) const

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,17 @@ public:
     // not be made or the file not written.
     bool update(const KeyPath &topKey, const std::function<bool(SettingsFile &)> &change) const;
 
+    // Under the folder's lock: when topKey's file cannot be read whole, sets
+    // it aside and writes back what could be read, as a save would, so the
+    // user is told at once rather than at the next save. The path of the
+    // kept file and the values that could not be read; nullopt when the file
+    // is whole or missing, or could not be mended.
+    struct Mended {
+        std::filesystem::path keptAs;
+        std::vector<std::string> unreadableValues;
+    };
+    std::optional<Mended> mendDamaged(const KeyPath &topKey) const;
+
     // Removes the key and every key below it, across files (damaged files
     // are set aside, not deleted). True when it existed and is gone.
     bool removeKey(const KeyPath &path) const;
@@ -61,7 +73,8 @@ private:
     std::vector<TopKeyFile> topKeyFiles() const;
     std::string fileNameOf(const KeyPath &topKey) const;
     SettingsFile loadFile(const TopKeyFile &file) const;
-    bool store(const FolderLock &lock, const TopKeyFile &file, const SettingsFile &keys) const;
+    bool store(const FolderLock &lock, const TopKeyFile &file, const SettingsFile &keys,
+               std::filesystem::path *keptAs = nullptr) const;
 
     Hive m_hive;
     std::filesystem::path m_path;

@@ -1,5 +1,6 @@
 #include "Profile.h"
 
+#include "KeyPath.h"
 #include "SettingsKey.h"
 
 namespace orux::settings {
@@ -49,6 +50,11 @@ bool writeProfileInt(std::string_view section, std::string_view entry, std::int3
 bool writeProfileString(std::string_view section, std::string_view entry, std::string_view value)
 {
     return write(section, entry, std::string(value));
+}
+
+std::optional<HiveFolder::Mended> mendDamagedProfile()
+{
+    return HiveFolder(Hive::CurrentUser).mendDamaged(topKeyOf(parseKeyPath(sectionPath({}))));
 }
 
 } // namespace orux::settings

@@ -5,7 +5,10 @@
 // write replaces the profile's file at once (no transaction across values).
 #pragma once
 
+#include "HiveFolder.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +29,10 @@ std::string profileString(std::string_view section, std::string_view entry, std:
 // profile's file cannot be written (it then stays as it was).
 bool writeProfileInt(std::string_view section, std::string_view entry, std::int32_t value);
 bool writeProfileString(std::string_view section, std::string_view entry, std::string_view value);
+
+// When the profile's file cannot be read whole: sets it aside and keeps
+// what could be read (HiveFolder::mendDamaged). For start-up, so that the
+// user hears of it before working rather than after the next save.
+std::optional<HiveFolder::Mended> mendDamagedProfile();
 
 } // namespace orux::settings

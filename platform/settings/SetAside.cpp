@@ -59,8 +59,11 @@ SetAsideReport setSetAsideReport(SetAsideReport report)
     return report;
 }
 
-bool setAside(int folderFd, const std::filesystem::path &folder, const std::string &name)
+bool setAside(int folderFd, const std::filesystem::path &folder, const std::string &name,
+              std::filesystem::path *keptAs)
 {
+    if (keptAs)
+        keptAs->clear();
     if (!exists(folderFd, name))
         return true;
     const std::string base = name + kSetAsideMark + stamp();
@@ -68,6 +71,8 @@ bool setAside(int folderFd, const std::filesystem::path &folder, const std::stri
         const std::string target = attempt == 0 ? base : base + '-' + std::to_string(attempt);
         if (renameWithoutReplacing(folderFd, name, target)) {
             ::fsync(folderFd);
+            if (keptAs)
+                *keptAs = folder / target;
             SetAsideReport report;
             {
                 const std::lock_guard lock(g_reportLock);

@@ -18,7 +18,9 @@ SetAsideReport setSetAsideReport(SetAsideReport report);
 
 // Renames name in folder (open as folderFd, under its lock) to a name that
 // says it is damaged, "<name>.damaged-<yyyymmdd-hhmmss>" with "-<n>" when
-// that is taken, and reports it. True when it moved or was already gone.
-bool setAside(int folderFd, const std::filesystem::path &folder, const std::string &name);
+// that is taken, and reports it. True when it moved or was already gone;
+// keptAs (when given) is then the new path, or empty when it was gone.
+bool setAside(int folderFd, const std::filesystem::path &folder, const std::string &name,
+              std::filesystem::path *keptAs = nullptr);
 
 } // namespace orux::settings

@@ -130,8 +130,15 @@ void SettingsFile::parseLine(std::string_view line, Key *&current)
         return;
     auto name = percentDecode(line.substr(0, equals));
     SettingsValue value;
-    if (name && parseValue(line.substr(equals + 1), value))
+    if (name && parseValue(line.substr(equals + 1), value)) {
         current->values.insert_or_assign(foldCase(*name), NamedValue{*name, std::move(value)});
+        return;
+    }
+    m_damaged = true;
+    const KeyPath below(current->path.begin() + std::min(m_topKey.size(), current->path.size()), current->path.end());
+    KeyPath named = below;
+    named.push_back(name ? *name : std::string(line.substr(0, equals)));
+    m_unreadable.push_back(formatKeyPath(named));
 }
 
 std::string SettingsFile::serialize() const

@@ -12,8 +12,10 @@
 // with '#' or ';' and blank lines are comments. The last line may lack its
 // line end. A text without both the first and the last line is damaged: when
 // it starts with the first line it holds the keys and values of its whole
-// lines (a cut line could hold a wrong value), otherwise none. A line that
-// cannot be read is skipped.
+// lines (a cut line could hold a wrong value), otherwise none. A value line
+// that cannot be read is skipped and makes the text damaged too, so that the
+// file is kept aside before a save drops that line; other unreadable lines
+// are skipped.
 #pragma once
 
 #include "Hive.h"
@@ -22,6 +24,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orux::settings {
 
@@ -40,6 +43,10 @@ public:
     // be read: its stored form holds more, or other, than these keys.
     bool damaged() const { return m_damaged; }
     void markDamaged() { m_damaged = true; }
+
+    // The values whose lines could not be read, in file order, each as its
+    // key below the top key and its name joined by '\\' ("Son\\Lfft").
+    const std::vector<std::string> &unreadableValues() const { return m_unreadable; }
 
     // True when path itself or a key below it is stored.
     bool hasKey(const KeyPath &path) const;
@@ -75,6 +82,7 @@ private:
     KeyPath m_topKey;
     std::map<KeyPath, Key> m_keys; // by folded path, so parents precede children
     bool m_damaged = false;
+    std::vector<std::string> m_unreadable;
 };
 
 } // namespace orux::settings

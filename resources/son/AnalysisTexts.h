@@ -14,4 +14,10 @@ inline constexpr const char *kExceedsFileLength = "FFT-Length exceeds the File-L
 // status texts, log lines and sfanalyze's tables stay finite.
 inline constexpr double kSilenceDb = -448.534693539332;
 
+// The smallest level window of the RMS pane, dB. About the smallest change
+// of loudness one hears, so a steady tone's ripple of a ten-thousandth of a
+// dB draws as the flat line it sounds like, and the labels a window this
+// wide gets ("71.4", "71.8") differ and fit left of the pane.
+inline constexpr double kRmsMinimumSpanDb = 1.0;
+
 } // namespace son_analysis

@@ -64,6 +64,19 @@ inline constexpr const char *kSettingsReset =
     "OruxSon could not read its settings file. The settings that could not be read were reset to their "
     "defaults.\n\nThe old file is kept as:\n%1";
 
+// Warning icon, right after start, when single values of the settings file
+// could not be read (the file is set aside as above); %1 is where the old
+// file is kept, %2 the values, one a line ("Son\\Lfft").
+inline constexpr const char *kSettingsValuesReset =
+    "OruxSon could not read these values of its settings file and reset them to their defaults:\n%2\n\n"
+    "The old file is kept as:\n%1";
+// Warning icon, right after start, once for all analysis settings that lie
+// outside the parameter sheet's limits; %1 the values as found, one a line
+// ("Son\\Lfft=0").
+inline constexpr const char *kParamsOutOfLimits =
+    "These analysis settings in the settings file are outside the limits of the parameter sheet and "
+    "were reset to their defaults:\n%1";
+
 // Recent-file list in the profile: section and values "File1" ... "File8".
 inline constexpr const char *kRecentSection = "Recent File List";
 inline constexpr const char *kRecentEntry = "File%1";

@@ -50,6 +50,10 @@ SfLevelWindow sfCurveRange(const float *v, int n)
 SfLevelWindow sfRmsCurveRange(const float *v, int n)
 {
     SfLevelWindow range = sfCurveRange(v, n);
+    if (range.high - range.low < son_analysis::kRmsMinimumSpanDb) {
+        const double middle = (range.low + range.high) / 2.0;
+        range = {middle - son_analysis::kRmsMinimumSpanDb / 2.0, middle + son_analysis::kRmsMinimumSpanDb / 2.0};
+    }
     const bool silent = std::any_of(v, v + std::max(n, 0), [](float level) { return !sfHasEnergy(level); });
     if (silent && std::any_of(v, v + std::max(n, 0), sfHasEnergy))
         range.low -= (range.high - range.low) / 10.0;

@@ -33,7 +33,8 @@ struct SfLevelWindow {
 // becomes -1 .. 1. The Auto level window and the information box's levels.
 SfLevelWindow sfCurveRange(const float *v, int n);
 
-// The RMS pane's range: sfCurveRange, and when v holds silent columns as well
+// The RMS pane's range: sfCurveRange, widened about its middle to at least
+// son_analysis::kRmsMinimumSpanDb; then, when v holds silent columns as well
 // as columns with energy, low moves down by a tenth of the range, so silence
 // draws below the quietest column instead of squeezing the curve into the
 // top of a range that reaches down to the silence level.

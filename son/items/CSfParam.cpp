@@ -1,11 +1,13 @@
 #include "CSfParam.h"
 
 #include "ParamConversions.h"
+#include "ParamLimits.h"
 #include "Profile.h"
 #include "resources/son/ParamProfile.h"
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 using namespace son_param;
 using orux::settings::profileInt;
@@ -33,17 +35,25 @@ private:
     bool m_ok = true;
 };
 
-void loadRecord(std::string_view section, const SpecDefaults &defaults, SfSpecParams &record)
+// Values outside the sheet's limits take their defaults and are added to
+// replaced as "<section>\\<name>=<value>".
+void loadRecord(std::string_view section, const SpecDefaults &defaults, SfSpecParams &record,
+                std::vector<std::string> &replaced)
 {
-    record.Lfft = profileInt(section, kLfft, defaults.Lfft);
-    record.Lwdw = profileInt(section, kLwdw, defaults.Lwdw);
-    record.IWin = profileInt(section, kIWin, defaults.IWin);
-    record.Shift = profileInt(section, kShift, defaults.Shift);
-    record.Floor = profileInt(section, kFloor, defaults.Floor);
-    record.Range = profileInt(section, kRange, defaults.Range);
-    record.Fmin = sfStoredHertz(profileInt(section, kFmin, defaults.Fmin));
-    record.Fmax = sfStoredHertz(profileInt(section, kFmax, defaults.Fmax));
-    record.Lwdw = std::min(record.Lwdw, record.Lfft);
+    SpecDefaults stored{profileInt(section, kLfft, defaults.Lfft),   profileInt(section, kLwdw, defaults.Lwdw),
+                        profileInt(section, kIWin, defaults.IWin),   profileInt(section, kShift, defaults.Shift),
+                        profileInt(section, kFloor, defaults.Floor), profileInt(section, kRange, defaults.Range),
+                        profileInt(section, kFmin, defaults.Fmin),   profileInt(section, kFmax, defaults.Fmax)};
+    for (const std::string &value : sfKeepWithinSheetLimits(stored, defaults))
+        replaced.push_back(std::string(section) + '\\' + value);
+    record.Lfft = stored.Lfft;
+    record.Lwdw = std::min(stored.Lwdw, stored.Lfft);
+    record.IWin = stored.IWin;
+    record.Shift = stored.Shift;
+    record.Floor = stored.Floor;
+    record.Range = stored.Range;
+    record.Fmin = sfStoredHertz(stored.Fmin);
+    record.Fmax = sfStoredHertz(stored.Fmax);
 }
 
 void saveRecord(SectionWriter &writer, const SfSpecParams &record)
@@ -75,7 +85,7 @@ CSfParam::CSfParam()
 
 void CSfParam::loadSon()
 {
-    loadRecord(kSectionSon, kSonDefaults, m_sonagram);
+    loadRecord(kSectionSon, kSonDefaults, m_sonagram, m_replaced);
 }
 
 bool CSfParam::saveSon() const
@@ -87,7 +97,7 @@ bool CSfParam::saveSon() const
 
 void CSfParam::loadFft()
 {
-    loadRecord(kSectionFft, kFftDefaults, m_spectrum);
+    loadRecord(kSectionFft, kFftDefaults, m_spectrum, m_replaced);
     m_display.XScale = static_cast<std::uint32_t>(profileInt(kSectionFft, kXScale, kXScaleDefault));
     m_display.YScale = static_cast<std::uint32_t>(profileInt(kSectionFft, kYScale, kYScaleDefault));
     m_display.Method = profileInt(kSectionFft, kMethod, kMethodDefault);
@@ -103,6 +113,11 @@ bool CSfParam::saveFft() const
     writer.integer(kMethod, m_display.Method);
     writer.integer(kCepFreq, sfTruncateToInt32(m_spectrum.CepFreq));
     return writer.ok();
+}
+
+std::vector<std::string> CSfParam::takeReplacedValues()
+{
+    return std::exchange(m_replaced, {});
 }
 
 void CSfParam::loadRms()

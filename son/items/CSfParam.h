@@ -11,6 +11,9 @@
 #include "SfSpecParams.h"
 #include "SfSpectrumDisplay.h"
 
+#include <string>
+#include <vector>
+
 class CSfParam {
 public:
     // Zero-fills both records, then loads "Son", "Fft", "Rms" and "General"
@@ -19,8 +22,9 @@ public:
     CSfParam(const CSfParam &) = delete;
     CSfParam &operator=(const CSfParam &) = delete;
 
-    // Load reads one section into the store; after the two record sections
-    // Lwdw is lowered to Lfft when larger. Save writes the section and is
+    // Load reads one section into the store; in the two record sections a
+    // value outside the parameter sheet's limits takes its default
+    // (ParamLimits.h), then Lwdw is lowered to Lfft when larger. Save writes the section and is
     // false when some value could not be written (the rest are still written).
     void loadSon();
     bool saveSon() const;
@@ -40,6 +44,10 @@ public:
     SfSpectrumDisplay &spectrumDisplay() { return m_display; }
     const SfSpectrumDisplay &spectrumDisplay() const { return m_display; }
 
+    // The values loads have replaced since the last call, as
+    // "<section>\\<name>=<value found>", so the user can be told once.
+    std::vector<std::string> takeReplacedValues();
+
     SfRmsSettings &rmsSettings() { return m_rms; }
     const SfRmsSettings &rmsSettings() const { return m_rms; }
     SfGeneralSettings &generalSettings() { return m_general; }
@@ -51,4 +59,5 @@ private:
     SfSpectrumDisplay m_display;
     SfRmsSettings m_rms;
     SfGeneralSettings m_general;
+    std::vector<std::string> m_replaced;
 };

@@ -27,6 +27,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,8 +79,18 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
     if (!m_parts.headWindow || !m_frame->createBars(m_parts.headWindow))
         return false;
 
+    // The settings' troubles are told over the main window as soon as it is
+    // up, before any work, not at the save when closing. The damaged file is
+    // mended now, before a save could set it aside without naming the values.
+    QStringList warnings = damagedSettingsWarnings();
     m_setAsideNotice = std::make_unique<orux::SetAsideNotice>(QString::fromUtf8(son_shell_text::kSettingsReset));
     m_params = std::make_unique<CSfParam>();
+    warnings += replacedParamsWarnings();
+    if (!warnings.isEmpty())
+        QTimer::singleShot(0, m_frame.get(), [warnings] {
+            for (const QString &warning : warnings)
+                orux::messageBox(warning, orux::MessageIcon::Warning);
+        });
     m_player = std::make_unique<CSfPlay>();
     m_dataLog.setFailureReport([this](const QString &text) {
         if (m_frame)
@@ -109,6 +121,38 @@ bool COruxSonApp::initInstance(const QStringList &arguments)
         QTimer::singleShot(kScreenshotDelayMs, m_frame.get(), [this, path] { saveScreenshot(path); });
     }
     return true;
+}
+
+namespace {
+
+QString lines(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const std::string &text : texts)
+        list.append(QString::fromStdString(text));
+    return list.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QStringList COruxSonApp::damagedSettingsWarnings()
+{
+    using namespace son_shell_text;
+    const auto mended = orux::settings::mendDamagedProfile();
+    if (!mended)
+        return {};
+    const QString keptAs = QString::fromStdString(mended->keptAs.string());
+    if (mended->unreadableValues.empty())
+        return {QString::fromUtf8(kSettingsReset).arg(keptAs)};
+    return {QString::fromUtf8(kSettingsValuesReset).arg(keptAs, lines(mended->unreadableValues))};
+}
+
+QStringList COruxSonApp::replacedParamsWarnings()
+{
+    const std::vector<std::string> replaced = m_params->takeReplacedValues();
+    if (replaced.empty())
+        return {};
+    return {QString::fromUtf8(son_shell_text::kParamsOutOfLimits).arg(lines(replaced))};
 }
 
 void COruxSonApp::showWholeFile(AnalysisKind kind)

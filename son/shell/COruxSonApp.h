@@ -104,6 +104,11 @@ private:
     // "P&rint Setup...": printer choice and page setup in Qt's print dialog.
     void runPrintSetup();
     void saveScreenshot(const QString &path);
+    // Sets a settings file that could not be read whole aside now; the
+    // warning says where it is kept and which values were reset.
+    static QStringList damagedSettingsWarnings();
+    // One warning for all analysis settings the store replaced at load.
+    QStringList replacedParamsWarnings();
     // A window of kind over the whole of the current file's first channel.
     void showWholeFile(AnalysisKind kind);
     bool headCommandsEnabled() const;

@@ -1,4 +1,5 @@
 #include "toolkit/AxisLabels.h"
+#include "toolkit/AxisLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 namespace {
 
 // Every character 6 pixels wide, lines 11 pixels high.
-const axis::TextMeasure kMeasure{[](const std::string &text) { return int(text.size()) * 6; }, 11};
+int sixPerCharacter(const std::string &text) { return int(text.size()) * 6; }
+// Digits from the line's fifth row to its ninth.
+const axis::TextMeasure kMeasure{sixPerCharacter, 11, 5, 9};
 
 TEST(AxisLabels, SpansMoveInsideTheirLimit)
 {
@@ -33,7 +36,34 @@ TEST(AxisLabels, EndLabelsKeepEveryDigitInsideTheWidget)
     EXPECT_EQ(time.labels.back().text, "3600s");
     EXPECT_EQ(time.labels.back().x + time.labels.back().width, 300);
     EXPECT_EQ(time.labels.front().y, 86) << "2 pixels below the plot";
+}
 
+// The long ticks reach 6 pixels below the plot; the digits of the labels
+// begin a pixel below them, whatever the font's rows above its digits are
+// as the screen's scale rounds them, and end inside the widget, in the
+// 16 rows below the head bar's plot.
+TEST(AxisLabels, TimeLabelsKeepClearOfTheTicksBelow)
+{
+    const struct {
+        int height, inkTop, inkBottom;
+        const char *why;
+    } fonts[] = {
+        {13, 3, 11, "scale 1: ink from the fourth row"},
+        {13, 2, 11, "scale 1.5: the rows above the digits round to two"},
+        {12, 1, 10, "scale 2: to one"},
+        {12, 0, 9, "no rows above the digits"},
+    };
+    const axis::Bounds window{400, 60};
+    const axis::PlotEdges plot{22, 4, 396, 44};
+    for (const auto &font : fonts) {
+        const axis::TextMeasure measure{sixPerCharacter, font.height, font.inkTop, font.inkBottom};
+        const axis::AxisLabels time = axis::labelsH(plot, 0.0, 1.0, "s", false, measure, window);
+        ASSERT_FALSE(time.labels.empty()) << font.why;
+        for (const axis::LabelBox &label : time.labels) {
+            EXPECT_GE(label.y + font.inkTop, plot.bottom + axis::kLongTickH + 1) << label.text << ": " << font.why;
+            EXPECT_LE(label.y + font.inkBottom, window.height) << label.text << ": " << font.why;
+        }
+    }
 }
 
 // Labels along the left stand in the 28 pixels left of the ticks (4

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace orux::settings;
 
@@ -170,6 +172,10 @@ TEST(SettingsFile, UnreadableLinesAreSkippedAndTheRestKept)
     EXPECT_EQ(valueOf(son, "LFFT"), SettingsValue(std::uint32_t{512}));
     for (const char *name : {"Orphan", "Hex", "Trailing", "TooBig", "TooSmall", "BadEscape", "ShortEscape", "Kind"})
         EXPECT_EQ(file.value(kTop, name), nullptr) << name;
+    // A save would drop them: the file counts as damaged, so it is kept aside.
+    EXPECT_TRUE(file.damaged());
+    EXPECT_EQ(file.unreadableValues(), (std::vector<std::string>{"Hex", "Trailing", "TooBig", "TooSmall",
+                                                                 "BadEscape", "ShortEscape", "Kind"}));
     EXPECT_FALSE(file.hasKey({"Software", "Other"}));
     EXPECT_FALSE(file.hasKey({"Software", "Orux", "OruxSon", "Open"}));
 }

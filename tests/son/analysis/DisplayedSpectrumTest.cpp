@@ -212,7 +212,7 @@ TEST(LevelWindow, FlatSilentAndRangelessSpectraKeepAHeight)
 
 // The RMS pane's range: silent columns draw below the quietest column with
 // energy, which stays inside the plot; without silence the range is the
-// curve's own.
+// curve's own, at least 1 dB high.
 TEST(LevelWindow, RmsRangePutsSilenceBelowTheQuietestColumn)
 {
     struct Case {
@@ -225,6 +225,10 @@ TEST(LevelWindow, RmsRangePutsSilenceBelowTheQuietestColumn)
         {{-12, -6}, -12, -6, "no silence: the curve's own range"},
         {{0, 0}, -1, 1, "a flat 0 dB curve is not silence"},
         {{kSilence, kSilence}, kSilence * 1.01, kSilence * 0.99, "a silent task keeps a height"},
+        // Labels of a narrower window ("71.7258 / 71.7257") read alike and
+        // run over the frame.
+        {{71.7256f, 71.7258f, 71.7257f}, 71.2257, 72.2257, "a steady tone's ripple gets a window of 1 dB"},
+        {{-12, kSilence, -11.8f}, -12.5, -11.4, "1 dB about the curve, then silence below"},
     };
     for (const Case &c : cases) {
         const SfLevelWindow w = sfRmsCurveRange(c.values.data(), int(c.values.size()));

@@ -155,8 +155,10 @@ TEST_F(ParamStore, RealsAreStoredTruncatedWithinWhatLoadReadsBack)
         // Stored as -3 it would load as 4294967293 Hz.
         {"negative Fmin", [](CSfParam &s, double v) { s.spectrumRecord().Fmin = float(v); }, -3.5, "Fft", "Fmin",
          0, [](const CSfParam &s) { return s.spectrumRecord().Fmin; }, 0},
+        // Stored clamped; read as a signed number that is below Fmin, so
+        // the load keeps the default.
         {"Fmax above 32 bits", [](CSfParam &s, double v) { s.sonagramRecord().Fmax = float(v); }, 1e10, "Son",
-         "Fmax", -1, [](const CSfParam &s) { return s.sonagramRecord().Fmax; }, 4294967295.0f},
+         "Fmax", -1, [](const CSfParam &s) { return s.sonagramRecord().Fmax; }, 8000},
         {"CepFreq 499.9", [](CSfParam &s, double v) { s.spectrumRecord().CepFreq = v; }, 499.9, "Fft", "CepFreq",
          499, [](const CSfParam &s) { return s.spectrumRecord().CepFreq; }, 499},
         {"CepFreq -12.7", [](CSfParam &s, double v) { s.spectrumRecord().CepFreq = v; }, -12.7, "Fft", "CepFreq",

@@ -8,6 +8,7 @@
 #include "resources/son/ViewLayout.h"
 #include "toolkit/AxisFont.h"
 #include "toolkit/AxisLabels.h"
+#include "toolkit/AxisLayout.h"
 
 #include <QFontMetrics>
 
@@ -50,6 +51,19 @@ void expectInside(const axis::Bounds &window, const std::vector<axis::LabelBox> 
     }
 }
 
+// Labels below a plot: their digits' ink lies inside the window (the blank
+// rows below the baseline may not) and one pixel clear below the long ticks.
+void expectBelowTheTicks(const axis::Bounds &window, int plotBottom, const axis::TextMeasure &measure,
+                         const std::vector<axis::LabelBox> &labels)
+{
+    for (const axis::LabelBox &label : labels) {
+        EXPECT_FALSE(label.text.empty());
+        EXPECT_TRUE(label.x >= 0 && label.x + label.width <= window.width && label.y + measure.inkBottom <= window.height)
+            << describe(window, label);
+        EXPECT_GE(label.y + measure.inkTop, plotBottom + axis::kLongTickH + 1) << describe(window, label);
+    }
+}
+
 // Labels along a horizontal axis, left to right, keep a gap between them.
 void expectApartAlongX(const axis::Bounds &window, const std::vector<axis::LabelBox> &labels)
 {
@@ -84,18 +98,18 @@ TEST(AxisFit, TimeAndFrequencyAxesAlongTheBottom)
                 // file; the head shows all of it from 0.
                 const axis::AxisLabels time = axis::labelsH(plot, seconds / 3, seconds, "s", asTime, measure, window);
                 ASSERT_FALSE(time.labels.empty()) << seconds << "s in " << window.width;
-                expectInside(window, time.labels);
+                expectBelowTheTicks(window, plot.bottom, measure, time.labels);
                 expectApartAlongX(window, time.labels);
             }
             const HeadPlot head(window.width, window.height, std::uint32_t(seconds * 1000), 2);
             const axis::AxisLabels overview = axis::labelsH({head.left(), head.top(), head.right(), head.bottom()},
                                                             0.0, seconds, "s", false, measure, window);
-            expectInside(window, overview.labels);
+            expectBelowTheTicks(window, head.bottom(), measure, overview.labels);
             expectApartAlongX(window, overview.labels);
         }
         for (const double nyquist : {4000.0, 22050.0, 96000.0}) {
             const axis::AxisLabels frequency = axis::labelsH(plot, 0.0, nyquist, "Hz", false, measure, window);
-            expectInside(window, frequency.labels);
+            expectBelowTheTicks(window, plot.bottom, measure, frequency.labels);
             expectApartAlongX(window, frequency.labels);
         }
     }
