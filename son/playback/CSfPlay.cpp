@@ -3,7 +3,6 @@
 #include "MessageBox.h"
 #include "SfRecord.h"
 #include "platform/audio/DefaultBackend.h"
-#include "resources/son/PlayerTexts.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -42,7 +41,7 @@ CSfPlay::~CSfPlay()
 }
 
 int CSfPlay::play(const SfRecord &sound, std::uint32_t first, std::uint32_t last, QObject *window1,
-                  QObject *window2, bool loop)
+                  QObject *window2, bool loop, int channel)
 {
     const PlayPosition previous{m_file, m_currentTime.load()};
     for (QObject *window : {m_window1.data(), m_window2.data()})
@@ -62,10 +61,15 @@ int CSfPlay::play(const SfRecord &sound, std::uint32_t first, std::uint32_t last
     // whole rate and truncate one frame per second short.
     m_playbackRate = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(std::int64_t{sound.sr} * m_playing.PlayRatio / 100, 0, INT32_MAX));
-    m_channels = sound.nch;
-    m_region = PlayRegion(sound, first, last, loop, m_playing.EightBitSigned == 1);
     m_loop = loop;
 
+    AudioDeviceInfo device;
+    if (!findDevice(device))
+        return 0;
+    // A file with more channels than the device still plays, mixed to it.
+    const int deviceChannels = std::min<int>(device.maxChannels, kMaxChannels);
+    m_region = PlayRegion(sound, first, last, loop, m_playing.EightBitSigned == 1,
+                          playChannels(sound.nch, deviceChannels, channel));
     if (openDevice() == 0)
         return 0;
     m_events.set(PlayEvent::Start);
@@ -83,25 +87,21 @@ int CSfPlay::play(const SfRecord &sound, std::uint32_t first, std::uint32_t last
     return 1;
 }
 
-int CSfPlay::openDevice()
+bool CSfPlay::findDevice(AudioDeviceInfo &info) const
 {
     AudioBackend &backend = defaultBackend();
-    if (backend.devices(AudioDirection::Output).empty())
-        return 0;
-    AudioDeviceInfo info;
-    if (backend.deviceInfo(AudioDirection::Output, m_playing.DeviceID, info) != AudioError::None)
-        return 0;
-    if (info.maxChannels < m_channels) {
-        showInformation(QString::fromUtf8(son_play_text::kChannelsNotSupported));
-        return 0;
-    }
+    return !backend.devices(AudioDirection::Output).empty() &&
+           backend.deviceInfo(AudioDirection::Output, m_playing.DeviceID, info) == AudioError::None;
+}
 
+int CSfPlay::openDevice()
+{
     PcmFormat format;
     format.rate = static_cast<std::uint32_t>(m_playbackRate);
-    format.channels = static_cast<std::uint16_t>(m_channels);
+    format.channels = static_cast<std::uint16_t>(m_region.deviceChannels());
     format.bitsPerSample = static_cast<std::uint16_t>(m_region.deviceBitsPerSample());
     m_listener.clear();
-    const AudioError error = backend.openOutput(m_playing.DeviceID, format, m_listener, m_device);
+    const AudioError error = defaultBackend().openOutput(m_playing.DeviceID, format, m_listener, m_device);
     if (error != AudioError::None) {
         const std::string_view text = audioErrorText(error);
         showInformation(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

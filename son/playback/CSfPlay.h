@@ -9,11 +9,13 @@
 // posted messages alone.
 #pragma once
 
+#include "PlayChannels.h"
 #include "PlayDeviceListener.h"
 #include "PlayEvent.h"
 #include "PlayPositionEvent.h"
 #include "PlayRegion.h"
 #include "SfPlaySettings.h"
+#include "platform/audio/AudioDeviceInfo.h"
 #include "platform/audio/AudioOutput.h"
 
 #include <QObject>
@@ -43,12 +45,15 @@ public:
     // window1 and window2 (either may be null) receive the play-position
     // messages; destroying either stops the playback before its memory goes,
     // so no message reaches a freed window.
+    // channel matters only on a device with fewer channels than the file
+    // (PlayChannels.h): the 0-based channel of the requesting view heard on
+    // every device channel, or kAllChannels for the mean of all channels.
     // sound.fd must stay open until the playback has ended. Returns 1 when
     // playback started; 0 when there is no output device, the device cannot
     // be opened (a message box says why), or the region or record is unfit
     // (last < first, sr < 1, bpf not nch * bps > 0).
     int play(const SfRecord &sound, std::uint32_t first, std::uint32_t last, QObject *window1, QObject *window2,
-             bool loop);
+             bool loop, int channel = kAllChannels);
 
     // Ends the current playback and waits until its worker has finished;
     // returns at once when none runs.
@@ -62,7 +67,9 @@ public:
     bool saveSettings() const;
 
 private:
-    // Opens the device for the stored format; 0 with a message when that fails.
+    // The chosen output device; false when there is none or it cannot be asked.
+    bool findDevice(orux::audio::AudioDeviceInfo &info) const;
+    // Opens the device for the region's format; 0 with a message when that fails.
     int openDevice();
     // Takes window1 and window2 as the worker's targets and stops for either
     // in its destruction (on its thread, before its memory is freed).
@@ -94,7 +101,6 @@ private:
     std::atomic<double> m_currentTime{0.0}; // play position, seconds; written by the worker
     PlayRegion m_region;                   // start, end and read byte; the file's sample format
     std::int32_t m_playbackRate = 0;       // frames per second sent to the device
-    std::int32_t m_channels = 0;
     bool m_loop = false;
     bool m_stopping = false;               // worker: the device is being or has been stopped
     bool m_lastQueued = false;             // worker: the region's last block is with the device

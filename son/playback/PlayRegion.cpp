@@ -13,10 +13,12 @@ constexpr std::int64_t kLoopSlackBytes = 16;
 
 } // namespace
 
-PlayRegion::PlayRegion(const SfRecord &sound, std::uint32_t first, std::uint32_t last, bool loop, bool widen8)
+PlayRegion::PlayRegion(const SfRecord &sound, std::uint32_t first, std::uint32_t last, bool loop, bool widen8,
+                       const PlayChannels &channels)
     : m_fd(sound.fd), m_bps(sound.bps), m_bpf(sound.bpf), m_fmt(sound.fmt), m_loop(loop),
-      m_widen8(widen8 && sound.bps == 1), m_startByte(sound.ofs + std::int64_t{first} * sound.bpf),
-      m_endByte(sound.ofs + std::int64_t{last} * sound.bpf), m_readByte(m_startByte)
+      m_widen8(widen8 && sound.bps == 1), m_channels(channels),
+      m_startByte(sound.ofs + std::int64_t{first} * sound.bpf), m_endByte(sound.ofs + std::int64_t{last} * sound.bpf),
+      m_readByte(m_startByte)
 {
 }
 
@@ -37,7 +39,7 @@ std::int64_t PlayRegion::blockSize(std::int32_t blockLength) const
 
 int PlayRegion::deviceFrameBytes() const
 {
-    return m_bpf / m_bps * deviceSampleBytes(m_bps, m_widen8);
+    return m_channels.device * deviceSampleBytes(m_bps, m_widen8);
 }
 
 int PlayRegion::deviceBitsPerSample() const
@@ -47,9 +49,10 @@ int PlayRegion::deviceBitsPerSample() const
 
 PlayRegion::Fill PlayRegion::fill(std::byte *block, std::int64_t blockSize)
 {
-    // Widened samples take twice the room: read half a block of whole frames.
-    std::int64_t want = m_widen8 ? blockSize / 2 : blockSize;
-    want = std::min(want - want % m_bpf, m_endByte - m_readByte);
+    // Frames are converted in place: where device frames are wider (8-bit
+    // samples widened), read only as many as fit the block converted.
+    const std::int64_t frameRoom = std::max<std::int64_t>(m_bpf, deviceFrameBytes());
+    const std::int64_t want = std::min(blockSize / frameRoom * m_bpf, m_endByte - m_readByte);
     int got = want > 0 ? sfread(m_fd, block, static_cast<int>(want), static_cast<long>(m_readByte)) : 0;
     got = std::max(got, 0);
     got -= got % m_bpf; // a torn frame at the end of the file is not played
@@ -57,7 +60,7 @@ PlayRegion::Fill PlayRegion::fill(std::byte *block, std::int64_t blockSize)
     m_readByte += got;
     Fill result;
     result.length = static_cast<std::uint32_t>(
-        toDeviceSamples(block, static_cast<std::size_t>(got / m_bps), m_bps, m_fmt, m_widen8));
+        toDeviceFrames(block, static_cast<std::size_t>(got / m_bpf), m_bps, m_fmt, m_widen8, m_channels));
     if (m_loop) {
         if (m_readByte >= m_endByte - kLoopSlackBytes)
             m_readByte = m_startByte;

@@ -94,8 +94,10 @@ void CTimeCursorView::finishKey(const TimeKeyResult &result)
     const TimePlayRequest &request = *result.play;
     HeadWindowPort *headPort = host().headPort();
     QObject *headWindow = request.toHead && headPort ? headPort->headWindow() : nullptr;
+    // The view's channel is what it plays where the device cannot take them all.
+    const SfSpan *span = taskSpan();
     player->play(head->record(), request.first, request.last, headWindow, request.positions ? this : nullptr,
-                 request.loop);
+                 request.loop, span ? static_cast<int>(span->channel) : kAllChannels);
 }
 
 bool CTimeCursorView::event(QEvent *event)

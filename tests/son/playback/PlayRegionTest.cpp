@@ -35,7 +35,7 @@ TEST(PlayRegion, BlockSizes)
         sound.bps = c.bps;
         sound.bpf = c.nch * c.bps;
         sound.ofs = 44;
-        const PlayRegion region(sound, 1000, 1000 + c.frames, c.loop, false);
+        const PlayRegion region(sound, 1000, 1000 + c.frames, c.loop, false, PlayChannels{c.nch, c.nch});
         EXPECT_EQ(region.blockSize(c.blockLength), c.expected) << c.why;
     }
 }

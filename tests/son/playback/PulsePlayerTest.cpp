@@ -103,6 +103,33 @@ TEST_F(PulsePlayerTest, TheMonitorHearsTheRegionSampleForSample)
     EXPECT_TRUE(silentFrom(capture, head + played.size())) << "something followed the region";
 }
 
+// Six channels on the stereo sink: both sides hear the mean of the six.
+// Each frame's channels lie evenly around one value v, so the mean is v
+// exactly and differs from every single channel.
+TEST_F(PulsePlayerTest, ASixChannelFileIsHeardAsTheMeanOfItsChannels)
+{
+    const std::vector<std::int16_t> values = samplesOf(noise16(kCd.rate, 1, 14));
+    std::vector<std::uint8_t> stored;
+    std::vector<std::int16_t> played;
+    for (const std::int16_t sample : values) {
+        const int v = sample / 2;
+        for (const int offset : {6, -6, 1, -1, 0, 0})
+            for (const int byte : {0, 8})
+                stored.push_back(static_cast<std::uint8_t>((v + offset) >> byte));
+        played.insert(played.end(), kCd.channels, static_cast<std::int16_t>(v));
+    }
+    const PlayTestSound sound(stored, kCd.rate, 6, 2);
+    ASSERT_NO_FATAL_FAILURE(startRecording());
+    ASSERT_EQ(player->play(sound.record(), 0, kCd.rate, &window, nullptr, false), 1);
+    ASSERT_TRUE(deliverUntil([&] { return received(log, PlayCode::Closed); }, 20s)) << "the playback does not end";
+    EXPECT_TRUE(recorder->recordFor(0.3));
+    const std::vector<std::int16_t> capture = recorder->stop();
+
+    const std::size_t head = findHead(capture, played);
+    ASSERT_NE(head, kNotFound) << "the mean was not heard";
+    EXPECT_EQ(framesHeard(capture, head, played), kCd.rate) << "a frame was lost or repeated";
+}
+
 TEST_F(PulsePlayerTest, StopSilencesWithin50Milliseconds)
 {
     SfPlaySettings settings = player->settings();

@@ -295,6 +295,125 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 0, 0x40, 0, 0, 0, 0x80, 0xff, 0xff, 0xff, 0x7f}}),
     [](const ::testing::TestParamInfo<FormatCase> &info) { return info.param.name; });
 
+// 16-bit little-endian samples.
+std::vector<std::uint8_t> le16(std::initializer_list<int> samples)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const int sample : samples) {
+        bytes.push_back(static_cast<std::uint8_t>(sample));
+        bytes.push_back(static_cast<std::uint8_t>(sample >> 8));
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> times(const std::vector<std::uint8_t> &bytes, std::size_t count)
+{
+    std::vector<std::uint8_t> repeated;
+    for (std::size_t i = 0; i < count; ++i)
+        repeated.insert(repeated.end(), bytes.begin(), bytes.end());
+    return repeated;
+}
+
+// A file with more channels than the device plays all the same: a view's
+// channel on every device channel, a request of the whole file (head bar,
+// project tree) as the mean of all channels rounded to the nearest value,
+// which cannot clip. Where the device has room, every channel plays as stored.
+struct ChannelCase {
+    const char *name;
+    int deviceChannels; // as the device list tells
+    int fileChannels;
+    int bps;
+    int eightBitSigned;
+    std::vector<std::uint8_t> stored;
+    int channel;      // of the request: a view's, or kAllChannels
+    int openChannels; // the device is opened with
+    std::vector<std::uint8_t> device;
+};
+
+class PlayerChannels : public SimPlayerFixture, public ::testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(PlayerChannels, PlayWhatTheDeviceHasRoomFor)
+{
+    const ChannelCase &c = GetParam();
+    backend.setDevices(AudioDirection::Output, {{"Speakers", c.deviceChannels, true}});
+    changeSettings([&](SfPlaySettings &s) { s.EightBitSigned = c.eightBitSigned; });
+    const PlayTestSound sound(c.stored, 8000, c.fileChannels, c.bps);
+    const auto frames = static_cast<std::uint32_t>(c.stored.size() / static_cast<std::size_t>(c.fileChannels * c.bps));
+    ASSERT_EQ(player->play(sound.record(), 0, frames, &window, nullptr, false, c.channel), 1);
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(backend.openFormat(AudioDirection::Output)->channels, c.openChannels);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(played(), c.device);
+}
+
+// Frames of six channels: all at the top, a mean of exactly +1/2, all at the
+// bottom, exactly -1/2, and 7/6.
+const std::vector<std::uint8_t> kSix = le16({32767, 32767, 32767, 32767, 32767, 32767, 1, 2, 0, 0, 0, 0,
+                                            -32768, -32768, -32768, -32768, -32768, -32768, -1, -2, 0, 0, 0, 0,
+                                            100, -100, 7, 0, 0, 0});
+// Offset binary 8-bit frames of three channels: 127, 127, -128 (mean 42),
+// 0, 1, 0 (mean 1/3) and -128 three times.
+const std::vector<std::uint8_t> kThree8 = {255, 255, 0, 128, 129, 128, 0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PlayerChannels,
+    ::testing::Values(
+        ChannelCase{"SixOnStereoFromTheHead", 2, 6, 2, 0, kSix, kAllChannels, 2,
+                    le16({32767, 32767, 1, 1, -32768, -32768, -1, -1, 1, 1})},
+        ChannelCase{"SixOnStereoFromAView", 2, 6, 2, 0, kSix, 1, 2,
+                    le16({32767, 32767, 2, 2, -32768, -32768, -2, -2, -100, -100})},
+        ChannelCase{"ThreeOnMonoFromTheHead", 1, 3, 2, 0, le16({100, 200, 301, -100, -200, -301, 1, 1, -1}),
+                    kAllChannels, 1, le16({200, -200, 0})},
+        ChannelCase{"ThreeOnMonoFromAView", 1, 3, 2, 0, le16({100, 200, 301, -100, -200, -301, 1, 1, -1}), 2, 1,
+                    le16({301, -301, -1})},
+        ChannelCase{"Three8BitOnStereo", 2, 3, 1, 0, kThree8, kAllChannels, 2, {170, 170, 128, 128, 0, 0}},
+        // Device frames wider than the stored ones.
+        ChannelCase{"Three8BitWidenedOnStereo", 2, 3, 1, 1, kThree8, kAllChannels, 2,
+                    {0, 42, 0, 42, 0, 0, 0, 0, 0, 0x80, 0, 0x80}},
+        // More channels than any device can be opened with: as many as it can.
+        ChannelCase{"FortyOnSixtyFour", 64, 40, 2, 0, times(le16({-1000}), 40), kAllChannels, 32,
+                    times(le16({-1000}), 32)},
+        ChannelCase{"StereoOnStereoFromAView", 2, 2, 2, 0, le16({1, -2, 3, -4}), 1, 2, le16({1, -2, 3, -4})}),
+    [](const ::testing::TestParamInfo<ChannelCase> &info) { return info.param.name; });
+
+// Mixed blocks hold as many whole frames as fit them both stored and
+// converted, so a long region plays every frame once. Each frame holds one
+// value on all its channels, which is therefore also the mean.
+TEST_F(PlayerTest, MixedRegionsPlayEveryFrameOnce)
+{
+    const struct {
+        const char *why;
+        int fileChannels;
+        int bps;
+        int eightBitSigned;
+    } cases[] = {{"six 16-bit channels", 6, 2, 0}, {"three 8-bit channels widened", 3, 1, 1}};
+    const std::vector<std::uint8_t> values = noise16(20000, 1, 14);
+    backend.setDevices(AudioDirection::Output, {{"Stereo", 2, true}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        changeSettings([&](SfPlaySettings &s) { s.EightBitSigned = c.eightBitSigned; });
+        std::vector<std::uint8_t> stored;
+        std::vector<std::uint8_t> expected;
+        for (std::size_t f = 0; f < values.size() / 2; ++f) {
+            const std::uint8_t low = values[2 * f];
+            const std::vector<std::uint8_t> sample =
+                c.bps == 2 ? std::vector<std::uint8_t>{low, values[2 * f + 1]} : std::vector<std::uint8_t>{low};
+            const std::vector<std::uint8_t> frame = times(sample, static_cast<std::size_t>(c.fileChannels));
+            stored.insert(stored.end(), frame.begin(), frame.end());
+            const std::vector<std::uint8_t> heard =
+                times(c.bps == 2 ? sample : std::vector<std::uint8_t>{0, static_cast<std::uint8_t>(low ^ 0x80)}, 2);
+            expected.insert(expected.end(), heard.begin(), heard.end());
+        }
+        const PlayTestSound sound(stored, 8000, c.fileChannels, c.bps);
+        const auto before = static_cast<std::ptrdiff_t>(played().size());
+        log.clear();
+        ASSERT_EQ(player->play(sound.record(), 0, 20000, &window, nullptr, false), 1);
+        ASSERT_TRUE(playToEnd(nullptr, 4096));
+        const std::vector<std::uint8_t> heard = played();
+        EXPECT_EQ(std::vector<std::uint8_t>(heard.begin() + before, heard.end()), expected);
+    }
+}
+
 // When play refuses, nothing is opened; some refusals say why.
 struct RefusalCase {
     const char *name;
@@ -333,8 +452,6 @@ INSTANTIATE_TEST_SUITE_P(
                     2, 44100, 0, 100, nullptr},
         RefusalCase{"UnknownDevice", [](SimBackend &, SfPlaySettings &s) { s.DeviceID = 1; }, 2, 44100, 0, 100,
                     nullptr},
-        RefusalCase{"TooManyChannels", [](SimBackend &, SfPlaySettings &) {}, 4, 44100, 0, 100,
-                    "Channels not supported"},
         RefusalCase{"DeviceFails", [](SimBackend &b, SfPlaySettings &) { b.setOpenError(AudioError::DeviceFailed); },
                     2, 44100, 0, 100, audio_text::kDeviceFailed},
         RefusalCase{"RateTooHigh", [](SimBackend &, SfPlaySettings &s) { s.PlayRatio = 200; }, 2, 300000, 0, 100,
