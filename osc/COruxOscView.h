@@ -87,6 +87,7 @@ private:
     void recordBytes(const std::byte *bytes, std::size_t count) override;
     void drawBuffer() override;
     void captureRewound() override;
+    void captureLost(const QString &why) override;
 
     void drawFrame();
     osc::OscPanels layoutPanels() const;
@@ -96,6 +97,8 @@ private:
     void notifyState();
     // Recording turns into monitoring, and text is shown once the buffer is handled.
     void endRecording(const QString &text);
+    // An error box with text once the buffer being handled is done.
+    void tellAfterBuffer(const QString &text);
     // Recomputes the spectrum bins' x offsets when the panel width changed.
     void updateBinOffsets();
 

@@ -53,10 +53,19 @@ void COruxOscView::notifyState()
 void COruxOscView::endRecording(const QString &text)
 {
     m_engine.endRecording();
+    tellAfterBuffer(text);
+    notifyState();
+}
+
+void COruxOscView::tellAfterBuffer(const QString &text)
+{
     // The buffer handler finishes first; the box must not nest inside it.
-    QTimer::singleShot(0, this, [this, text] {
-        orux::messageBox(text, orux::MessageIcon::Error);
-    });
+    QTimer::singleShot(0, this, [this, text] { orux::messageBox(text, orux::MessageIcon::Error); });
+}
+
+void COruxOscView::captureLost(const QString &why)
+{
+    tellAfterBuffer(why);
     notifyState();
 }
 

@@ -83,8 +83,13 @@ bool CaptureEngine::start(bool recording)
     refresh();
     AudioBackend &backend = defaultBackend();
     AudioDeviceInfo info;
-    if (backend.deviceInfo(AudioDirection::Input, m_work.device, info) != AudioError::None)
+    // Start and Record alike say why nothing happens: no server, a stalled
+    // one, or a device that has gone.
+    if (const AudioError error = backend.deviceInfo(AudioDirection::Input, m_work.device, info);
+        error != AudioError::None) {
+        showDeviceError(error);
         return false;
+    }
     if (m_work.nch > info.maxChannels || m_work.nch <= 0) {
         orux::messageBox(QString::fromStdString(formatC(osc_text::kChannelLimit, info.maxChannels)),
                          orux::MessageIcon::Error, orux::MessageButtons::OkCancel);
@@ -97,8 +102,7 @@ bool CaptureEngine::start(bool recording)
     m_notifier = std::make_unique<CaptureNotifier>(*this, ++m_opening);
     const AudioError error = backend.openInput(m_work.device, format, *m_notifier, m_input);
     if (error != AudioError::None) {
-        if (!recording)
-            orux::messageBox(QString::fromUtf8(audioErrorText(error).data()), orux::MessageIcon::Error);
+        showDeviceError(error);
         return false;
     }
     if (!allocate() || !m_sink.captureStarted())
@@ -107,9 +111,13 @@ bool CaptureEngine::start(bool recording)
     for (AudioBlock &block : m_blocks)
         if (m_input->queue(block) != AudioError::None)
             return false;
+    m_atDevice = static_cast<int>(m_blocks.size());
     m_notifier->setCurrent(0);
-    if (m_input->start() != AudioError::None)
+    if (const AudioError startError = m_input->start(); startError != AudioError::None) {
+        stop();
+        showDeviceError(startError);
         return false;
+    }
     m_recording = recording;
     m_running = !recording;
     m_capturing = true;
@@ -176,10 +184,28 @@ int CaptureEngine::bufferDone(int index)
     m_sink.processBuffer();
     if (m_recording)
         m_sink.recordBytes(block.data, block.filled);
-    if (!m_input || m_input->queue(block) != AudioError::None)
+    if (!m_input)
         return -1;
+    if (const AudioError error = m_input->queue(block); error != AudioError::None) {
+        // A failed device hands every buffer back; once the last one is in
+        // (and recorded), capture ends and the user is told.
+        if (--m_atDevice == 0)
+            lose(error);
+        return -1;
+    }
     m_sink.drawBuffer();
     return 0;
+}
+
+void CaptureEngine::lose(AudioError error)
+{
+    stop();
+    m_sink.captureLost(QString::fromUtf8(osc_text::kCaptureLost).arg(QString::fromUtf8(audioErrorText(error).data())));
+}
+
+void CaptureEngine::showDeviceError(AudioError error)
+{
+    orux::messageBox(QString::fromUtf8(audioErrorText(error).data()), orux::MessageIcon::Error);
 }
 
 CaptureState CaptureEngine::state() const

@@ -45,8 +45,8 @@ public:
     // Copies the settings into the working copy and resets the display values.
     void refresh();
     // Stop, refresh, open, allocate, queue both buffers and start; messages
-    // for a channel count the device lacks and (monitoring only) for a
-    // device that cannot be opened. True when capture runs.
+    // for a channel count the device lacks and for a server or device that
+    // cannot be reached or opened. True when capture runs.
     bool startMonitoring() { return start(false); }
     bool startRecording() { return start(true); }
     // Clears both flags, resets and closes the device.
@@ -58,6 +58,8 @@ public:
 
     // The buffer-done handler for buffer index (-1: opened or closed):
     // 0, or -1 when the buffer could not be queued again (nothing drawn).
+    // When the device has failed, the last buffer it hands back stops
+    // capture and the sink hears captureLost().
     int bufferDone(int index);
 
     CaptureState state() const;
@@ -80,6 +82,9 @@ protected:
 private:
     bool start(bool recording);
     bool allocate();
+    // The device failed under way: stop and tell the sink why.
+    void lose(orux::audio::AudioError error);
+    static void showDeviceError(orux::audio::AudioError error);
 
     const COscParams &m_params;
     CaptureSink &m_sink;
@@ -91,6 +96,7 @@ private:
     std::array<std::vector<std::byte>, 2> m_buffers;
     std::array<orux::audio::AudioBlock, 2> m_blocks;
     std::uint64_t m_opening = 0; // counts the openings; notices of older ones are stale
+    int m_atDevice = 0; // buffers queued and not yet handled here
     std::uint32_t m_now = 0;
     bool m_recording = false;
     bool m_running = false;

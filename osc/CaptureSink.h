@@ -2,6 +2,8 @@
 // displays and, while recording, the place the raw bytes go. Window thread.
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 
 namespace osc {
@@ -22,6 +24,9 @@ public:
     virtual void drawBuffer() = 0;
     // Rewind: the recording is emptied.
     virtual void captureRewound() = 0;
+    // The device failed under way and capture has stopped; what was recorded
+    // is kept. why is the message for the user.
+    virtual void captureLost(const QString &why) = 0;
 };
 
 } // namespace osc

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config git ccache
   qt6-base-dev libgl-dev fonts-dejavu-core
   libpulse-dev pulseaudio pulseaudio-utils
+  pipewire pipewire-pulse wireplumber dbus
   libfftw3-dev libkissfft-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox locales

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test configuration (AddressSanitizer
-# and UndefinedBehaviorSanitizer, warnings as errors) and runs every test;
+# and UndefinedBehaviorSanitizer, warnings as errors) and runs every test,
+# the audio tests on a private PulseAudio and the player's loopback again
+# on a private PipeWire;
 # then runs the threaded audio and playback tests again under
 # ThreadSanitizer; then builds the Release configuration scripts/run.sh
 # uses and checks its install and its Debian package.
@@ -18,6 +20,10 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORUX_SANITIZE=ON -DORUX_WERROR=ON -DORUX_BENCH=OFF
 cmake --build build-test -j2
 ctest --test-dir build-test --output-on-failure -j2 --timeout 600
+# The player's loopback once more on PipeWire's PulseAudio server, which
+# most desktops run: every sample played must come back from the monitor.
+ORUX_SOUND_SERVER=pipewire ctest --test-dir build-test -L audio \
+  -R '^(son_playback_pulse_tests|son_views_playback_tests)$' --output-on-failure --timeout 600
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORUX_TSAN=ON -DORUX_WERROR=ON -DORUX_BENCH=OFF

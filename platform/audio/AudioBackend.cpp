@@ -4,9 +4,18 @@
 
 namespace orux::audio {
 
+std::vector<AudioDeviceInfo> AudioBackend::devices(AudioDirection direction)
+{
+    std::vector<AudioDeviceInfo> list;
+    listDevices(direction, list);
+    return list;
+}
+
 AudioError AudioBackend::deviceInfo(AudioDirection direction, int device, AudioDeviceInfo &info)
 {
-    const std::vector<AudioDeviceInfo> list = devices(direction);
+    std::vector<AudioDeviceInfo> list;
+    if (const AudioError error = listDevices(direction, list); error != AudioError::None)
+        return error;
     if (device == kDefaultDevice) {
         const auto found = std::find_if(list.begin(), list.end(),
                                         [](const AudioDeviceInfo &entry) { return entry.isDefault; });

@@ -19,9 +19,12 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    // The devices of a direction, numbered from 0 in list order; empty when
-    // there are none or the server cannot be reached.
-    virtual std::vector<AudioDeviceInfo> devices(AudioDirection direction) = 0;
+    // Fills list with the devices of a direction, numbered from 0 in list
+    // order. NoServer or NoAnswer (list empty) when the server cannot be
+    // reached or does not answer in time.
+    virtual AudioError listDevices(AudioDirection direction, std::vector<AudioDeviceInfo> &list) = 0;
+    // The same list, empty when it cannot be had.
+    std::vector<AudioDeviceInfo> devices(AudioDirection direction);
 
     // Opens output device (0 ... devices - 1, or kDefaultDevice) for format.
     // On success output holds the device and the listener has had Opened;
@@ -34,7 +37,8 @@ public:
                                  std::unique_ptr<AudioInput> &input) = 0;
 
     // The list entry of device, kDefaultDevice giving the default device's.
-    // BadDevice when there is no such device.
+    // BadDevice when there is no such device; listDevices()'s error when
+    // there is no list.
     AudioError deviceInfo(AudioDirection direction, int device, AudioDeviceInfo &info);
 };
 

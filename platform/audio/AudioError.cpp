@@ -9,6 +9,7 @@ std::string_view audioErrorText(AudioError error)
     switch (error) {
     case AudioError::None: return audio_text::kNoError;
     case AudioError::NoServer: return audio_text::kNoServer;
+    case AudioError::NoAnswer: return audio_text::kNoAnswer;
     case AudioError::BadDevice: return audio_text::kBadDevice;
     case AudioError::BadFormat: return audio_text::kBadFormat;
     case AudioError::DeviceFailed: return audio_text::kDeviceFailed;

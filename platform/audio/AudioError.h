@@ -9,6 +9,7 @@ namespace orux::audio {
 enum class AudioError {
     None,
     NoServer,     // no sound server, or it cannot be reached
+    NoAnswer,     // the server took connections but did not answer in time (stalled)
     BadDevice,    // device index out of range, or the device has gone
     BadFormat,    // sample format, rate or channel count not supported
     DeviceFailed, // the server refused to open the device

@@ -38,6 +38,11 @@ public:
     // Resets, reports Closed and ends the device; later calls answer NotOpen.
     virtual AudioError close() = 0;
 
+    // When the device fails under way (its server goes away), every queued
+    // block comes back with BlockDone holding what was recorded into it, the
+    // backlog is dropped, and queue() and start() answer Disconnected until
+    // reset().
+
     // Frames lost since open because the backlog was full. Any thread.
     virtual std::uint64_t lostFrames() const = 0;
 };

@@ -8,14 +8,18 @@ namespace orux::audio {
 
 PulseBackend::PulseBackend() : m_connection(std::make_shared<PulseConnection>()) {}
 
-std::vector<AudioDeviceInfo> PulseBackend::devices(AudioDirection direction)
+AudioError PulseBackend::listDevices(AudioDirection direction, std::vector<AudioDeviceInfo> &list)
 {
+    list.clear();
     // Big enough to stay off the stack of a small worker thread.
-    const auto list = std::make_unique<PulseDeviceList>();
+    const auto loaded = std::make_unique<PulseDeviceList>();
     PulseConnection::Lock lock(*m_connection);
-    if (m_connection->connect() != AudioError::None || !list->load(*m_connection, direction))
-        return {};
-    return list->infos();
+    AudioError error = m_connection->connect();
+    if (error == AudioError::None)
+        error = loaded->load(*m_connection, direction);
+    if (error == AudioError::None)
+        list = loaded->infos();
+    return error;
 }
 
 AudioError PulseBackend::openOutput(int device, const PcmFormat &format, AudioListener &listener,
@@ -52,8 +56,8 @@ AudioError PulseBackend::resolve(AudioDirection direction, int device, const Pcm
     const AudioError error = m_connection->connect();
     if (error != AudioError::None)
         return error;
-    if (!list->load(*m_connection, direction))
-        return AudioError::NoServer;
+    if (const AudioError loadError = list->load(*m_connection, direction); loadError != AudioError::None)
+        return loadError;
     if (static_cast<std::size_t>(device) >= list->count())
         return AudioError::BadDevice;
     name = list->entry(static_cast<std::size_t>(device)).name;

@@ -18,7 +18,7 @@ public:
     // Starts the backend's thread; the server is first contacted on use.
     PulseBackend();
 
-    std::vector<AudioDeviceInfo> devices(AudioDirection direction) override;
+    AudioError listDevices(AudioDirection direction, std::vector<AudioDeviceInfo> &list) override;
     AudioError openOutput(int device, const PcmFormat &format, AudioListener &listener,
                           std::unique_ptr<AudioOutput> &output) override;
     AudioError openInput(int device, const PcmFormat &format, AudioListener &listener,

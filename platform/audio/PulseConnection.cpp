@@ -13,6 +13,11 @@ void contextStateChanged(pa_context *, void *userdata)
     static_cast<PulseConnection *>(userdata)->signal();
 }
 
+void deadlineReached(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *userdata)
+{
+    static_cast<PulseConnection *>(userdata)->signal();
+}
+
 } // namespace
 
 PulseConnection::PulseConnection()
@@ -51,6 +56,8 @@ AudioError PulseConnection::connect()
 {
     if (!m_mainloop)
         return AudioError::NoServer;
+    if (m_unanswered != Clock::time_point{} && Clock::now() - m_unanswered < kAnswerTimeout)
+        return AudioError::NoAnswer;
     if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
         return AudioError::None;
     dropContext();
@@ -63,6 +70,7 @@ AudioError PulseConnection::connect()
         dropContext();
         return AudioError::NoServer;
     }
+    const Clock::time_point until = deadline();
     for (;;) {
         const pa_context_state_t state = pa_context_get_state(m_context);
         if (state == PA_CONTEXT_READY)
@@ -71,7 +79,10 @@ AudioError PulseConnection::connect()
             dropContext();
             return AudioError::NoServer;
         }
-        wait();
+        if (!wait(until)) {
+            dropContext();
+            return AudioError::NoAnswer;
+        }
     }
 }
 
@@ -80,9 +91,21 @@ pa_mainloop_api *PulseConnection::api() const
     return pa_threaded_mainloop_get_api(m_mainloop);
 }
 
-void PulseConnection::wait()
+bool PulseConnection::wait(Clock::time_point deadline)
 {
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+        m_unanswered = Clock::now();
+        return false;
+    }
+    // A timer on the main loop wakes this wait should no callback do so.
+    pa_mainloop_api *loop = api();
+    struct timeval when {};
+    pa_timeval_add(pa_gettimeofday(&when), static_cast<pa_usec_t>(left.count()));
+    pa_time_event *timer = loop->time_new(loop, &when, deadlineReached, this);
     pa_threaded_mainloop_wait(m_mainloop);
+    loop->time_free(timer);
+    return true;
 }
 
 void PulseConnection::signal()
@@ -90,13 +113,17 @@ void PulseConnection::signal()
     pa_threaded_mainloop_signal(m_mainloop, 0);
 }
 
-void PulseConnection::finish(pa_operation *operation)
+bool PulseConnection::finish(pa_operation *operation, Clock::time_point deadline)
 {
     if (!operation)
-        return;
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-        wait();
+        return true;
+    bool answered = true;
+    while (answered && pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+        answered = wait(deadline);
+    if (!answered)
+        pa_operation_cancel(operation);
     pa_operation_unref(operation);
+    return answered;
 }
 
 void PulseConnection::dropContext()

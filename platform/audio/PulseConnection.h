@@ -5,6 +5,8 @@
 
 #include "platform/audio/AudioError.h"
 
+#include <chrono>
+
 struct pa_context;
 struct pa_mainloop_api;
 struct pa_operation;
@@ -14,6 +16,11 @@ namespace orux::audio {
 
 class PulseConnection {
 public:
+    using Clock = std::chrono::steady_clock;
+    // The longest one wait for the server may take. Callers wait on the
+    // window thread, so a stalled server must cost a moment, not the program.
+    static constexpr std::chrono::milliseconds kAnswerTimeout{2000};
+
     // Starts the main loop thread; the server is first contacted by connect().
     PulseConnection();
     // Disconnects and ends the thread. Not from the main loop thread.
@@ -36,7 +43,10 @@ public:
     };
 
     // Under the lock: makes sure the context is ready, connecting anew when
-    // it never was or has failed. NoServer when the server cannot be reached.
+    // it never was or has failed. NoServer when the server cannot be reached,
+    // NoAnswer when it did not answer within kAnswerTimeout or did not answer
+    // another request less than kAnswerTimeout ago (so that one command on
+    // a stalled server waits once, not once per request).
     AudioError connect();
 
     // Under the lock, after connect() succeeded.
@@ -44,20 +54,26 @@ public:
     // The main loop's functions, e.g. to free a timer. Under the lock.
     pa_mainloop_api *api() const;
 
+    // The end of the time a request made now may wait for its answer.
+    static Clock::time_point deadline() { return Clock::now() + kAnswerTimeout; }
     // Under the lock, never on the main loop thread: sleeps until a callback
-    // calls signal(). Callers check their condition in a loop around it.
-    void wait();
+    // calls signal() or deadline has passed. False once it has passed (the
+    // server counts as stalled); callers check their condition in a loop
+    // around it.
+    bool wait(Clock::time_point deadline);
     // Under the lock, typically from a callback: wakes every wait().
     void signal();
     // Under the lock, never on the main loop thread: waits until operation is
     // no longer running (its callback must call signal()), then drops it.
-    void finish(pa_operation *operation);
+    // False, with the operation cancelled, when the server did not answer in time.
+    bool finish(pa_operation *operation, Clock::time_point deadline);
 
 private:
     void dropContext();
 
     pa_threaded_mainloop *m_mainloop = nullptr;
     pa_context *m_context = nullptr;
+    Clock::time_point m_unanswered{}; // when a wait last ran out, under the lock
 };
 
 } // namespace orux::audio

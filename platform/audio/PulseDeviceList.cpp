@@ -1,5 +1,7 @@
 #include "platform/audio/PulseDeviceList.h"
 
+#include "resources/audio/AudioTexts.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <cstdio>
@@ -9,7 +11,8 @@ namespace orux::audio {
 
 namespace {
 
-void copyText(char (&target)[PulseDeviceList::kTextSize], const char *text)
+template <std::size_t size>
+void copyText(char (&target)[size], const char *text)
 {
     std::snprintf(target, sizeof target, "%s", text ? text : "");
 }
@@ -37,7 +40,7 @@ void serverFound(pa_context *, const pa_server_info *info, void *userdata)
 
 } // namespace
 
-bool PulseDeviceList::load(PulseConnection &connection, AudioDirection direction)
+AudioError PulseDeviceList::load(PulseConnection &connection, AudioDirection direction)
 {
     m_connection = &connection;
     m_count = 0;
@@ -54,9 +57,13 @@ bool PulseDeviceList::load(PulseConnection &connection, AudioDirection direction
         devices = pa_context_get_source_info_list(context, deviceFound<pa_source_info>, this);
         server = pa_context_get_server_info(context, serverFound<AudioDirection::Input>, this);
     }
-    connection.finish(devices);
-    connection.finish(server);
-    return devices && server && m_pending == 0 && m_ok;
+    const PulseConnection::Clock::time_point until = PulseConnection::deadline();
+    // Both are finished, so that no callback comes after the list has gone.
+    const bool devicesAnswered = connection.finish(devices, until);
+    const bool serverAnswered = connection.finish(server, until);
+    if (!devicesAnswered || !serverAnswered)
+        return AudioError::NoAnswer;
+    return devices && server && m_pending == 0 && m_ok ? AudioError::None : AudioError::NoServer;
 }
 
 std::vector<AudioDeviceInfo> PulseDeviceList::infos() const
@@ -65,9 +72,22 @@ std::vector<AudioDeviceInfo> PulseDeviceList::infos() const
     list.reserve(m_count);
     for (std::size_t i = 0; i < m_count; ++i) {
         const Entry &entry = m_entries[i];
-        list.push_back({entry.description, entry.channels, std::strcmp(entry.name, m_defaultName) == 0});
+        char shown[2 * kTextSize + 8];
+        if (describedAlike(i))
+            std::snprintf(shown, sizeof shown, audio_text::kDeviceApart, entry.description, entry.name);
+        else
+            copyText(shown, entry.description);
+        list.push_back({shown, entry.channels, std::strcmp(entry.name, m_defaultName) == 0});
     }
     return list;
+}
+
+bool PulseDeviceList::describedAlike(std::size_t index) const
+{
+    for (std::size_t i = 0; i < m_count; ++i)
+        if (i != index && std::strcmp(m_entries[i].description, m_entries[index].description) == 0)
+            return true;
+    return false;
 }
 
 void PulseDeviceList::add(const char *name, const char *description, int channels)

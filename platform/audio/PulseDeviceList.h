@@ -24,12 +24,14 @@ public:
 
     // Under the lock, never on the main loop thread, with the context ready:
     // asks the server for its devices of direction and its default one.
-    // False when the server did not answer.
-    bool load(PulseConnection &connection, AudioDirection direction);
+    // NoAnswer when the server did not answer in time, NoServer when it
+    // answered with an error.
+    AudioError load(PulseConnection &connection, AudioDirection direction);
 
     std::size_t count() const { return m_count; }
     const Entry &entry(std::size_t index) const { return m_entries[index]; }
-    // The list as the backend presents it.
+    // The list as the backend presents it; entries whose descriptions are
+    // alike carry their server names too, so that the user can tell them apart.
     std::vector<AudioDeviceInfo> infos() const;
 
     // Called by libpulse on the main loop thread.
@@ -38,6 +40,8 @@ public:
     void done(bool ok);
 
 private:
+    bool describedAlike(std::size_t index) const;
+
     PulseConnection *m_connection = nullptr;
     std::array<Entry, kMaxDevices> m_entries{};
     std::size_t m_count = 0;

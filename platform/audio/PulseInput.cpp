@@ -36,6 +36,9 @@ AudioError PulseInput::queue(AudioBlock &block)
     PulseConnection::Lock lock(*m_connection);
     if (!m_open)
         return AudioError::NotOpen;
+    // A dead stream would hold the block for ever.
+    if (m_failed)
+        return AudioError::Disconnected;
     if (block.length % m_format.bytesPerFrame() != 0 || !m_blocks.push(block))
         return AudioError::BadBlock;
     block.filled = 0;

@@ -109,6 +109,11 @@ void PulseOutput::dropStream()
         pa_operation_unref(m_timingRequest);
         m_timingRequest = nullptr;
     }
+    if (m_drainRequest) {
+        pa_operation_cancel(m_drainRequest);
+        pa_operation_unref(m_drainRequest);
+        m_drainRequest = nullptr;
+    }
     if (m_timer) {
         m_connection->api()->time_free(m_timer);
         m_timer = nullptr;
@@ -138,6 +143,12 @@ void PulseOutput::writeAhead()
             return;
         m_written += bytes;
     }
+    // PipeWire's server plays whole periods only: the last piece of what is
+    // queued, when shorter than one, would wait for more samples and be heard
+    // late, after silence. A drain plays it out at once; samples queued later
+    // still play.
+    if (!m_blocks.empty() && m_written == m_blocks.totalBytes() && !m_drainRequest)
+        m_drainRequest = pa_stream_drain(m_stream, drained, this);
 }
 
 void PulseOutput::takeTiming()
@@ -145,7 +156,8 @@ void PulseOutput::takeTiming()
     const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
     if (!timing || timing->read_index_corrupt)
         return;
-    const std::int64_t read = std::max<std::int64_t>(0, timing->read_index);
+    // A drain pads the last piece with silence, which the read index counts.
+    const std::int64_t read = std::clamp<std::int64_t>(timing->read_index, 0, static_cast<std::int64_t>(m_written));
     // What the sink still holds of our samples: its latency, less the silence
     // it has been playing since the stream ran dry.
     auto unheard = static_cast<std::int64_t>(pa_usec_to_bytes(timing->sink_usec, pa_stream_get_sample_spec(m_stream)));
@@ -160,6 +172,13 @@ void PulseOutput::takeTiming()
     while (m_blocks.front() && AudioBlockQueue::endOf(*m_blocks.front()) <= m_heard)
         m_listener.audioEvent(AudioEvent::BlockDone, m_blocks.pop());
     writeAhead();
+}
+
+void PulseOutput::drained(pa_stream *, int, void *userdata)
+{
+    auto *output = static_cast<PulseOutput *>(userdata);
+    pa_operation_unref(output->m_drainRequest);
+    output->m_drainRequest = nullptr;
 }
 
 void PulseOutput::streamWritable(pa_stream *, std::size_t, void *userdata)

@@ -50,9 +50,11 @@ private:
     static void streamWritable(pa_stream *stream, std::size_t bytes, void *userdata);
     static void timerFired(pa_mainloop_api *api, pa_time_event *timer, const struct timeval *, void *userdata);
     static void timingUpdated(pa_stream *stream, int success, void *userdata);
+    static void drained(pa_stream *stream, int success, void *userdata);
 
     pa_time_event *m_timer = nullptr;
     pa_operation *m_timingRequest = nullptr;
+    pa_operation *m_drainRequest = nullptr; // plays out a dry stream's last piece
     std::uint64_t m_aheadLimit = 0; // bytes the server may hold beyond its read index
     std::uint64_t m_written = 0;    // stream bytes handed to the server
     std::uint64_t m_readIndex = 0;  // server's read index at the last timing update

@@ -8,6 +8,7 @@ namespace orux::audio {
 
 AudioError waitUntilReady(PulseConnection &connection, pa_stream *&stream)
 {
+    const PulseConnection::Clock::time_point until = PulseConnection::deadline();
     for (;;) {
         const pa_stream_state_t state = pa_stream_get_state(stream);
         if (state == PA_STREAM_READY)
@@ -17,7 +18,10 @@ AudioError waitUntilReady(PulseConnection &connection, pa_stream *&stream)
             releaseStream(stream);
             return error == AudioError::None ? AudioError::DeviceFailed : error;
         }
-        connection.wait();
+        if (!connection.wait(until)) {
+            releaseStream(stream);
+            return AudioError::NoAnswer;
+        }
     }
 }
 

@@ -9,7 +9,8 @@ struct pa_stream;
 namespace orux::audio {
 
 // Under the lock, never on the main loop thread: waits until stream, whose
-// state callback calls signal(), is ready or has failed. On failure the
+// state callback calls signal(), is ready or has failed; NoAnswer when the
+// server did not answer within the connection's time limit. On failure the
 // stream is released.
 AudioError waitUntilReady(PulseConnection &connection, pa_stream *&stream);
 

@@ -16,10 +16,14 @@ SimBackend::SimBackend()
 
 SimBackend::~SimBackend() = default;
 
-std::vector<AudioDeviceInfo> SimBackend::devices(AudioDirection direction)
+AudioError SimBackend::listDevices(AudioDirection direction, std::vector<AudioDeviceInfo> &list)
 {
     const std::lock_guard lock(m_mutex);
-    return direction == AudioDirection::Output ? m_outputDevices : m_inputDevices;
+    list.clear();
+    if (m_serverError != AudioError::None)
+        return m_serverError;
+    list = direction == AudioDirection::Output ? m_outputDevices : m_inputDevices;
+    return AudioError::None;
 }
 
 AudioError SimBackend::openOutput(int device, const PcmFormat &format, AudioListener &listener,
@@ -57,6 +61,19 @@ void SimBackend::setOpenError(AudioError error)
 {
     const std::lock_guard lock(m_mutex);
     m_openError = error;
+}
+
+void SimBackend::setServerError(AudioError error)
+{
+    const std::lock_guard lock(m_mutex);
+    m_serverError = error;
+}
+
+void SimBackend::failInputs()
+{
+    const std::lock_guard lock(m_mutex);
+    for (SimInput *input : m_inputs)
+        input->fail();
 }
 
 void SimBackend::setSignal(Signal signal)
@@ -119,6 +136,8 @@ AudioError SimBackend::openError(const std::vector<AudioDeviceInfo> &devices, in
                             ? std::any_of(devices.begin(), devices.end(),
                                           [](const AudioDeviceInfo &info) { return info.isDefault; })
                             : device >= 0 && static_cast<std::size_t>(device) < devices.size();
+    if (m_serverError != AudioError::None)
+        return m_serverError;
     if (!exists)
         return AudioError::BadDevice;
     if (!isSupported(format))

@@ -32,7 +32,7 @@ public:
     SimBackend();
     ~SimBackend() override;
 
-    std::vector<AudioDeviceInfo> devices(AudioDirection direction) override;
+    AudioError listDevices(AudioDirection direction, std::vector<AudioDeviceInfo> &list) override;
     AudioError openOutput(int device, const PcmFormat &format, AudioListener &listener,
                           std::unique_ptr<AudioOutput> &output) override;
     AudioError openInput(int device, const PcmFormat &format, AudioListener &listener,
@@ -42,6 +42,12 @@ public:
     void setDevices(AudioDirection direction, std::vector<AudioDeviceInfo> devices);
     // Every later open fails with error until it is set to None again.
     void setOpenError(AudioError error);
+    // A server that is gone (NoServer) or stalled (NoAnswer): lists and opens
+    // answer error until it is set to None again.
+    void setServerError(AudioError error);
+    // The server goes away under the open inputs: each hands its queued
+    // blocks back with what they hold and answers Disconnected until reset.
+    void failInputs();
     // What inputs record from now on; silence when empty.
     void setSignal(Signal signal);
 
@@ -78,6 +84,7 @@ private:
     std::vector<AudioDeviceInfo> m_outputDevices;
     std::vector<AudioDeviceInfo> m_inputDevices;
     AudioError m_openError = AudioError::None;
+    AudioError m_serverError = AudioError::None;
     Signal m_signal;
     std::vector<SimOutput *> m_outputs; // open, oldest first
     std::vector<SimInput *> m_inputs;

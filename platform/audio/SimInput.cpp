@@ -20,6 +20,8 @@ SimInput::~SimInput()
 AudioError SimInput::queue(AudioBlock &block)
 {
     const std::lock_guard lock(m_backend.m_mutex);
+    if (m_open && m_failed)
+        return AudioError::Disconnected;
     const AudioError error = queueBlock(block);
     if (error == AudioError::None) {
         block.filled = 0;
@@ -33,6 +35,8 @@ AudioError SimInput::start()
     const std::lock_guard lock(m_backend.m_mutex);
     if (!m_open)
         return AudioError::NotOpen;
+    if (m_failed)
+        return AudioError::Disconnected;
     m_started = true;
     return AudioError::None;
 }
@@ -43,9 +47,18 @@ AudioError SimInput::reset()
     if (!m_open)
         return AudioError::NotOpen;
     m_started = false;
+    m_failed = false;
     m_backlog.clear();
     finishAll();
     return AudioError::None;
+}
+
+void SimInput::fail()
+{
+    m_started = false;
+    m_failed = true;
+    m_backlog.clear();
+    finishAll();
 }
 
 AudioError SimInput::close()

@@ -27,12 +27,16 @@ public:
     // signal (silence when empty), reporting each block that fills; what
     // finds no block waits in the backlog.
     void record(std::uint64_t frames, const SimBackend::Signal &signal);
+    // Under the backend's mutex: stops and hands every block back; queue()
+    // and start() answer Disconnected until reset().
+    void fail();
 
 private:
     // Frame of the input's clock at which the next recorded frame starts; it
     // runs on while no block is queued, like a real converter.
     std::uint64_t m_clock = 0;
     bool m_started = false;
+    bool m_failed = false;
     InputBacklog m_backlog{m_format};
 };
 

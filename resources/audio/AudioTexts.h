@@ -7,6 +7,7 @@ namespace audio_text {
 // One text per device-layer error code (platform/audio/AudioError.h).
 inline constexpr const char *kNoError = "No error.";
 inline constexpr const char *kNoServer = "The sound server cannot be reached.";
+inline constexpr const char *kNoAnswer = "The sound server does not answer.";
 inline constexpr const char *kBadDevice = "The sound device does not exist.";
 inline constexpr const char *kBadFormat = "The sound device does not support this sample format.";
 inline constexpr const char *kDeviceFailed = "The sound device cannot be opened.";
@@ -14,6 +15,9 @@ inline constexpr const char *kDisconnected = "The sound device has been disconne
 inline constexpr const char *kNotOpen = "The sound device is not open.";
 inline constexpr const char *kBadBlock = "The sound block is already queued or does not hold whole frames.";
 inline constexpr const char *kUnknownError = "Unknown sound device error.";
+
+// A device whose description another device shares: description, then the server's name of the device.
+inline constexpr const char *kDeviceApart = "%s (%s)";
 
 // How the sound server names this client and its streams (e.g. in a volume control).
 inline constexpr const char *kClientName = "Orux";

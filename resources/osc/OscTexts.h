@@ -12,6 +12,9 @@ inline constexpr const char *kSettingsReset =
 // Device list and start-up messages.
 inline constexpr const char *kNoDevice = "no device driver installed";
 inline constexpr const char *kChannelLimit = "This Sound Device supports only %d channels!";
+// Shown when the device or the sound server fails during capture; %1 is the device layer's text.
+inline constexpr const char *kCaptureLost =
+    "Capture has stopped: %1\n\nWhat was recorded until then is kept. Start tries the sound server again.";
 
 // Shown over the sonagrams when the sound layer had to drop samples.
 inline constexpr const char *kLostFrames = "%llu frames lost: the display could not keep up";

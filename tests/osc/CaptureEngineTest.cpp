@@ -6,6 +6,8 @@
 #include "platform/audio/AudioError.h"
 #include "resources/audio/AudioTexts.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstring>
 
@@ -43,16 +45,60 @@ TEST_F(CaptureEngineTest, ChannelCountsTheDeviceLacksAreRefused)
     }
 }
 
-TEST_F(CaptureEngineTest, AnOpenFailureIsShownOnlyWhenMonitoring)
+TEST_F(CaptureEngineTest, StartAndRecordSayWhyNothingStarts)
 {
-    backend.setOpenError(AudioError::DeviceFailed);
+    const struct {
+        const char *why;
+        AudioError server;
+        AudioError open;
+        const char *text;
+    } cases[] = {
+        {"no server", AudioError::NoServer, AudioError::None, audio_text::kNoServer},
+        {"a stalled server", AudioError::NoAnswer, AudioError::None, audio_text::kNoAnswer},
+        {"a device the server will not open", AudioError::None, AudioError::DeviceFailed, audio_text::kDeviceFailed},
+    };
     makeView();
-    EXPECT_FALSE(view->startMonitoring());
-    EXPECT_EQ(messages, QStringList{audio_text::kDeviceFailed});
-    messages.clear();
-    EXPECT_FALSE(view->startRecording());
-    EXPECT_TRUE(messages.isEmpty());
+    for (const auto &row : cases) {
+        backend.setServerError(row.server);
+        backend.setOpenError(row.open);
+        for (const bool record : {false, true}) {
+            messages.clear();
+            EXPECT_FALSE(record ? view->startRecording() : view->startMonitoring()) << row.why;
+            EXPECT_EQ(messages, QStringList{row.text}) << row.why << (record ? ", Record" : ", Start");
+            EXPECT_EQ(view->engine().state(), CaptureState::Idle) << row.why;
+        }
+    }
+}
+
+TEST_F(CaptureEngineTest, ADeviceFailingMidRecordingStopsCaptureKeepsTheTakeAndSaysSo)
+{
+    backend.setSignal(pcm16([](std::uint64_t frame, int c) { return static_cast<std::int16_t>(frame * 2 + c); }));
+    makeView();
+    view->params().Lfft = 1024;
+    int stateChanges = 0;
+    view->setStateListener([&] { ++stateChanges; });
+    ASSERT_TRUE(view->startRecording());
+    runBuffer(100);
+    backend.advance(300); // part of the second buffer, then the server dies
+    backend.failInputs();
+    deliverNotices();
+    QCoreApplication::processEvents();
+
     EXPECT_EQ(view->engine().state(), CaptureState::Idle);
+    EXPECT_FALSE(view->engine().isOpen());
+    EXPECT_GT(stateChanges, 1) << "the frame hears of the stop";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(audio_text::kDisconnected)) << messages[0].toStdString();
+    ASSERT_EQ(view->recordStore().size(), (1024u + 300u) * 4u) << "every recorded frame is kept";
+    const std::vector<std::byte> recorded = storedBytes(view->recordStore());
+    std::vector<std::int16_t> samples(recorded.size() / 2);
+    std::memcpy(samples.data(), recorded.data(), recorded.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        ASSERT_EQ(samples[i], static_cast<std::int16_t>(i)) << "sample " << i;
+
+    EXPECT_TRUE(view->startMonitoring()) << "the server is back: Start works again";
+    EXPECT_EQ(view->engine().state(), CaptureState::Monitoring);
+    EXPECT_EQ(view->recordStore().size(), (1024u + 300u) * 4u);
 }
 
 TEST_F(CaptureEngineTest, StatesFromStartRecordRewindAndStop)

@@ -11,7 +11,7 @@ namespace {
 // A message box shows these texts; each code must say something of its own.
 TEST(AudioErrorText, EveryCodeHasItsOwnText)
 {
-    const AudioError codes[] = {AudioError::None,         AudioError::NoServer,     AudioError::BadDevice,
+    const AudioError codes[] = {AudioError::None,         AudioError::NoServer,     AudioError::NoAnswer,  AudioError::BadDevice,
                                 AudioError::BadFormat,    AudioError::DeviceFailed, AudioError::Disconnected,
                                 AudioError::NotOpen,      AudioError::BadBlock};
     std::set<std::string_view> texts;
