@@ -1,7 +1,9 @@
 #include "osc/COruxOscView.h"
 
+#include "MessageBox.h"
 #include "osc/OscFrame.h"
 #include "osc/OscLevel.h"
+#include "osc/OscParamRules.h"
 #include "osc/OscSettings.h"
 #include "osc/OscSpectrumMath.h"
 #include "osc/OscText.h"
@@ -26,14 +28,25 @@ COruxOscView::COruxOscView(QWidget *parent, osc::CaptureEngine::TickSource ticks
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    const std::string folder = osc::recordingFolder();
+    osc::offerLeftoverTakes(this, folder);
+    m_store.emplace(folder);
     osc::loadOscParams(m_params);
+    if (const std::vector<std::string> reset = osc::resetOutOfRange(m_params); !reset.empty()) {
+        QStringList names;
+        for (const std::string &name : reset)
+            names << QString::fromStdString(name);
+        orux::messageBox(QString::fromUtf8(osc_text::kSettingsOutOfRange).arg(names.join(QStringLiteral(", "))),
+                         orux::MessageIcon::Warning);
+    }
     m_engine.refresh();
 }
 
 COruxOscView::~COruxOscView()
 {
     m_engine.stop();
-    offerRecording();
+    if (!offerRecording())
+        m_store->keep();
     osc::saveOscParams(m_params);
 }
 
@@ -129,14 +142,14 @@ void COruxOscView::recordBytes(const std::byte *bytes, std::size_t count)
 {
     const osc::OscWorking &w = m_engine.working();
     const std::uint64_t limit = std::min(osc::wavDataLimit(w.blockAlign), m_recordLimit);
-    switch (m_store.append(bytes, count, w.blockAlign, limit)) {
+    switch (m_store->append(bytes, count, w.blockAlign, limit)) {
     case osc::StoreAppend::Stored:
         break;
     case osc::StoreAppend::Full:
         endRecording(QString::fromUtf8(osc_text::kStoreFull));
         break;
     case osc::StoreAppend::Failed:
-        endRecording(QString::fromUtf8(osc_text::kStoreFailed).arg(QString::fromStdString(m_store.error())));
+        endRecording(QString::fromUtf8(osc_text::kStoreFailed).arg(QString::fromStdString(m_store->error())));
         break;
     }
 }
@@ -222,7 +235,7 @@ void COruxOscView::drawLostFrames(QPainter &dc)
 
 void COruxOscView::captureRewound()
 {
-    m_store.rewind();
+    m_store->rewind();
     if (m_image.isNull())
         return;
     QPainter dc(&m_image);

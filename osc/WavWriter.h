@@ -11,12 +11,6 @@
 
 namespace osc {
 
-struct WavFormat {
-    int nch;
-    int sr;
-    int bps;
-};
-
 inline constexpr std::size_t kWavHeaderBytes = 44;
 
 // The most data bytes a WAV header can describe (its RIFF length is 32 bits),

@@ -4,14 +4,17 @@
 
 #include "CKVRegistry.h"
 #include "osc/WavChooser.h"
+#include "osc/WavWriter.h"
 #include "resources/osc/OscRecordTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 namespace osc {
 namespace {
@@ -117,6 +120,99 @@ TEST_F(RecordingTest, YesMeansSavedOnlyNoDeletesTheRecording)
     EXPECT_EQ(openedIn.size(), 3);
 }
 
+TEST_F(RecordingTest, RewindAsksFirstAndOnlyNoDiscardsTheTake)
+{
+    makeView();
+    record(2);
+    const std::vector<std::byte> recorded = storedBytes(view->recordStore());
+    const QString question = QString::fromUtf8(osc_text::kSaveOnClose);
+    answers = {MessageAnswer::Cancel}; // Esc or a closed box
+    view->rewind();
+    EXPECT_EQ(storedBytes(view->recordStore()), recorded);
+    answers = {MessageAnswer::No};
+    view->rewind();
+    EXPECT_EQ(view->recordStore().size(), 0u);
+    EXPECT_EQ(messages, QStringList({question, question}));
+    view->rewind();
+    EXPECT_EQ(messages.size(), 2) << "nothing to lose, nothing asked";
+}
+
+TEST_F(RecordingTest, ATakeLeftByAnEarlierRunIsOfferedAtStartAndSavedExact)
+{
+    // What a killed run leaves: its store and sidecar, no longer locked.
+    const std::string stores = recordingFolder();
+    std::vector<std::byte> take(3 * 5000); // 8000 Hz, mono, 24 bit: not today's settings
+    for (std::size_t i = 0; i < take.size(); ++i)
+        take[i] = static_cast<std::byte>(i * 31 + i / 256);
+    {
+        RecordStore crashed(stores);
+        ASSERT_TRUE(crashed.setFormat({1, 8000, 3}));
+        ASSERT_EQ(crashed.append(take.data(), take.size(), 3, wavDataLimit(3)), StoreAppend::Stored);
+        crashed.keep();
+    }
+    RecordStore living(stores); // another monitor running now: not offered
+    ASSERT_TRUE(living.setFormat({2, 44100, 2}));
+    ASSERT_EQ(living.append(take.data(), 4, 4, wavDataLimit(4)), StoreAppend::Stored);
+
+    answers = {MessageAnswer::Cancel}; // kept for the next start
+    makeView();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("0.6 s (8000 Hz, 1 channels, 24 bits)")) << messages[0].toStdString();
+    view.reset();
+
+    messages.clear();
+    answers = {MessageAnswer::Yes};
+    chosen << folder() + "/recovered.wav";
+    makeView();
+    EXPECT_EQ(messages.size(), 1);
+    QFile wav(folder() + "/recovered.wav");
+    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wav.readAll();
+    ASSERT_EQ(bytes.size(), 44 + static_cast<qsizetype>(take.size()));
+    EXPECT_EQ(std::memcmp(bytes.constData() + 44, take.data(), take.size()), 0);
+    EXPECT_EQ(bytes.mid(0, 44), QByteArray(reinterpret_cast<const char *>(wavHeader(15000, {1, 8000, 3}).data()), 44));
+    // Left: the living run's store and the new view's, each with a sidecar at most.
+    const std::vector<std::string> names = entries(stores);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string &n) { return !n.ends_with(".format"); }), 2);
+    view.reset();
+    messages.clear();
+    makeView();
+    EXPECT_TRUE(messages.isEmpty()) << "a saved take is offered no more";
+}
+
+TEST_F(RecordingTest, StoredSettingsOutsideTheDialogsLimitsFallBackToTheirDefaultsWithOneNote)
+{
+    // name, stored 32-bit value, one row per limit of the dialog
+    const std::pair<const char *, std::uint32_t> bad[] = {
+        {"Pictures", 200000},    {"Sr", 1000},        {"Nch", 3},          {"Bps", 0},
+        {"Lfft", 1000},          {"Iwin", 6},         {"Ra", 5},           {"Fmin", 7},
+        {"Fmax", 30000},         {"Pmax", 75},        {"Rmin", 200},       {"FftXScale", 3},
+        {"FftPeakHold", 0xFFFFFFFFu}, {"DeviceID", 0xFFFFFFFEu}};
+    {
+        CKVRegistry key;
+        ASSERT_EQ(key.OpenCreate(orux::settings::Hive::CurrentUser, osc_text::kSettingsKey), 1);
+        for (const auto &[name, value] : bad)
+            key.SetDWORDValue(value, name);
+    }
+    makeView();
+    ASSERT_EQ(messages.size(), 1);
+    for (const auto &[name, value] : bad)
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(name) + "=")) << name;
+    const COscParams defaults;
+    const COscParams &p = view->params();
+    EXPECT_EQ(std::tie(p.DeviceID, p.Pictures, p.Sr, p.Nch, p.Bps, p.Lfft, p.Iwin, p.Ra, p.Pmax, p.FftXScale,
+                       p.FftPeakHold),
+              std::tie(defaults.DeviceID, defaults.Pictures, defaults.Sr, defaults.Nch, defaults.Bps, defaults.Lfft,
+                       defaults.Iwin, defaults.Ra, defaults.Pmax, defaults.FftXScale, defaults.FftPeakHold));
+    EXPECT_EQ(std::tie(p.Fmin, p.Fmax, p.Rmin), std::tie(defaults.Fmin, defaults.Fmax, defaults.Rmin));
+    ASSERT_TRUE(view->startMonitoring());
+    EXPECT_EQ(view->engine().bufferBytes(), 4096u * 4u) << "buffers of the default size";
+    view.reset();
+    messages.clear();
+    makeView();
+    EXPECT_TRUE(messages.isEmpty()) << "the note is given once";
+}
+
 TEST_F(RecordingTest, TheWavLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
 {
     makeView(16384 + 1000); // room for one buffer and 250 frames of the next
@@ -167,10 +263,8 @@ TEST_F(RecordingTest, SettingsAreLoadedAtCreationAndSavedAtDestruction)
 
 TEST_F(RecordingTest, WithoutAStoreRecordSaysSoAndCaptureStaysAsItWas)
 {
-    const std::string tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-    ::setenv("TMPDIR", (userFolder().parent_path() / "missing").c_str(), 1);
+    writeFile(stateFolder(), "a file where the folder should be");
     makeView();
-    ::setenv("TMPDIR", tmp.c_str(), 1);
     ASSERT_FALSE(view->recordStore().exists());
     ASSERT_TRUE(view->startMonitoring());
     EXPECT_FALSE(view->startRecording());
