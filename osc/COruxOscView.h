@@ -93,7 +93,9 @@ private:
     void captureRefreshed() override;
     bool captureStarted() override;
     void processBuffer() override;
-    void recordBytes(const std::byte *bytes, std::size_t count) override;
+    void recordBytes(const orux::audio::AudioBlock &block) override;
+    // Notes silence recorded for lost frames in the store and in the status bar.
+    void markGap(const osc::GapMark &gap);
     void drawBuffer() override;
     void captureRewound() override;
 

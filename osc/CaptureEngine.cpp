@@ -175,7 +175,7 @@ int CaptureEngine::bufferDone(int index)
                  a.waveR.data(), a.specR.data());
     m_sink.processBuffer();
     if (m_recording)
-        m_sink.recordBytes(block.data, block.filled);
+        m_sink.recordBytes(block);
     if (!m_input || m_input->queue(block) != AudioError::None)
         return -1;
     m_sink.drawBuffer();

@@ -203,7 +203,11 @@ StoreAppend RecordStore::append(const std::byte *bytes, std::size_t count, int f
 
 bool RecordStore::markGap(const GapMark &gap)
 {
-    m_gaps.push_back(gap);
+    // A gap longer than a buffer arrives in pieces: one mark for all of it.
+    if (!m_gaps.empty() && m_gaps.back().frame + m_gaps.back().frames == gap.frame)
+        m_gaps.back().frames += gap.frames;
+    else
+        m_gaps.push_back(gap);
     return writeSidecar();
 }
 

@@ -55,7 +55,8 @@ public:
     // limit were taken. Failed: nothing was taken (error() says why).
     StoreAppend append(const std::byte *bytes, std::size_t count, int frameBytes, std::uint64_t limit);
     // Notes that frames of silence were appended for lost frames, starting at
-    // frame; false (error() says why) when the sidecar cannot be written.
+    // frame (a mark that ends there grows instead); false (error() says why)
+    // when the sidecar cannot be written.
     bool markGap(const GapMark &gap);
     // Reads count bytes at offset; false on a short read.
     bool read(std::uint64_t offset, std::byte *out, std::size_t count) const;

@@ -27,6 +27,15 @@ inline constexpr const char *kLeftoverTake =
     "An earlier run of the monitor ended without closing and left a recording of %1 s (%2 Hz, %3 channels, "
     "%4 bits).\nSave it as a WAV file? No deletes it; Esc keeps it for the next start.";
 
+// Status line when frames the window could not take in time were recorded as
+// silence of the same length; %1 frames, %2 their seconds, %3 where, seconds
+// into the recording. The WAV file marks the place with a cue point.
+inline constexpr const char *kGapFilled =
+    "Recording: %1 frames (%2 s) were lost while the window was busy; silence of that length stands in their "
+    "place at %3 s, marked in the WAV file.";
+// The cue point's label; %1 frames.
+inline constexpr const char *kGapLabel = "%llu frames lost, recorded as silence";
+
 // Failures of the recording; %1 the file, %2 the reason.
 inline constexpr const char *kSaveFailed = "The recording could not be saved as \"%1\": %2.\nThe recording is kept.";
 inline constexpr const char *kStoreMissing =

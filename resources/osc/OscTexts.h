@@ -13,8 +13,9 @@ inline constexpr const char *kSettingsReset =
 inline constexpr const char *kNoDevice = "no device driver installed";
 inline constexpr const char *kChannelLimit = "This Sound Device supports only %d channels!";
 
-// Shown over the sonagrams when the sound layer had to drop samples.
-inline constexpr const char *kLostFrames = "%llu frames lost: the display could not keep up";
+// Shown over the sonagrams when the sound layer had to drop samples (a
+// recording holds silence of their length in their place).
+inline constexpr const char *kLostFrames = "%llu frames lost while the window was busy";
 
 // Axis units and labels.
 inline constexpr const char *kLabelSample = "24.0"; // the widest axis label the layout leaves room for

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTest>
 
@@ -153,6 +154,19 @@ TEST_F(FrameTest, EscOrClosingTheSaveQuestionKeepsTheWindowAndTheTake)
         EXPECT_EQ(frameView().recordStore().size(), recorded) << "the take is kept";
     }
     orux::setMessageHandler(handler);
+}
+
+TEST_F(FrameTest, SilenceForFramesLostWhileRecordingIsToldInTheStatusBar)
+{
+    makeFrame();
+    key(Qt::Key_R);
+    runFrameBuffer();
+    backend.advance(6 * 44100); // the window thread blocked for 6 s, and one buffer more
+    for (int i = 0; i < 30; ++i)
+        runFrameBuffer();
+    const QString line = frame->statusBar()->currentMessage();
+    EXPECT_TRUE(line.startsWith("Recording: 84104 frames (1.907 s) were lost")) << line.toStdString();
+    EXPECT_TRUE(line.contains("at 4.279 s")) << line.toStdString();
 }
 
 TEST_F(FrameTest, CannotBeMadeSmallerThan480By300)

@@ -213,6 +213,50 @@ TEST_F(RecordingTest, StoredSettingsOutsideTheDialogsLimitsFallBackToTheirDefaul
     EXPECT_TRUE(messages.isEmpty()) << "the note is given once";
 }
 
+TEST_F(RecordingTest, FramesLostWhileTheWindowIsBlockedBecomeMarkedSilenceOfTheirLength)
+{
+    makeView();
+    ASSERT_TRUE(view->startRecording());
+    runBuffer(100);
+    backend.advance(6 * 44100); // the window thread blocked for 6 s: 4 s wait, the rest overflows
+    deliverNotices();
+    for (int i = 0; i < 30; ++i) // beyond the backlog and the gap
+        runBuffer(tick + 100);
+    view->stop();
+    const std::uint64_t lost = 6u * 44100u - 4u * 44100u - 2u * 4096u; // both buffers were queued
+    ASSERT_EQ(view->engine().lostFrames(), 0u) << "stop closed the device";
+
+    const std::vector<std::byte> bytes = storedBytes(view->recordStore());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), bytes.size());
+    const std::uint64_t gapAt = 3u * 4096u + 4u * 44100u; // the first buffer, both queued ones, what waited
+    ASSERT_EQ(view->recordStore().gaps(), (std::vector<GapMark>{{gapAt, lost}}));
+    ASSERT_GT(samples.size() / 2, gapAt + lost);
+    for (std::uint64_t f = 0; f < samples.size() / 2; ++f)
+        for (std::uint64_t c = 0; c < 2; ++c) {
+            const bool silent = f >= gapAt && f < gapAt + lost;
+            ASSERT_EQ(samples[2 * f + c], silent ? 0 : static_cast<std::int16_t>(f + c)) << "frame " << f;
+        }
+
+    chosen << folder() + "/gap.wav";
+    ASSERT_EQ(view->save(), Outcome::Saved);
+    QFile wav(folder() + "/gap.wav");
+    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+    const QByteArray file = wav.readAll();
+    const qsizetype cue = file.indexOf("cue ", 44 + static_cast<qsizetype>(bytes.size()));
+    ASSERT_GT(cue, 0);
+    std::uint32_t position = 0;
+    std::memcpy(&position, file.constData() + cue + 12 + 4, 4);
+    EXPECT_EQ(position, gapAt);
+    EXPECT_TRUE(file.contains(QByteArray::number(static_cast<qulonglong>(lost)) + " frames lost"));
+    const std::string soxi = "soxi -s '" + (folder() + "/gap.wav").toStdString() + "' > '" +
+                             (folder() + "/soxi.txt").toStdString() + "'";
+    ASSERT_EQ(std::system(soxi.c_str()), 0);
+    QFile count(folder() + "/soxi.txt");
+    ASSERT_TRUE(count.open(QIODevice::ReadOnly));
+    EXPECT_EQ(count.readAll().trimmed().toULongLong(), bytes.size() / 4) << "a reader still finds every frame";
+}
+
 TEST_F(RecordingTest, TheWavLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
 {
     makeView(16384 + 1000); // room for one buffer and 250 frames of the next
