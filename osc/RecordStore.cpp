@@ -100,8 +100,10 @@ std::vector<std::string> leftoverStores(const std::string &folder)
 
 RecordStore::RecordStore(const std::string &folder)
 {
-    std::error_code made;
-    fs::create_directories(folder, made);
+    std::error_code error;
+    // Recordings are the user's own: a folder made here is theirs alone.
+    if (fs::create_directories(folder, error))
+        fs::permissions(folder, fs::perms::owner_all, error);
     std::string name = (fs::path(folder) / kPrefix).string() + "XXXXXX";
     m_fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (m_fd < 0) {
