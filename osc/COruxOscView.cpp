@@ -1,7 +1,9 @@
 #include "osc/COruxOscView.h"
 
+#include "MessageBox.h"
 #include "osc/OscFrame.h"
 #include "osc/OscLevel.h"
+#include "osc/OscParamRules.h"
 #include "osc/OscSettings.h"
 #include "osc/OscSpectrumMath.h"
 #include "osc/OscText.h"
@@ -14,7 +16,9 @@
 #include "toolkit/PowerSpectrum.h"
 #include "toolkit/TextFormat.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QStatusTipEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -26,14 +30,25 @@ COruxOscView::COruxOscView(QWidget *parent, osc::CaptureEngine::TickSource ticks
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    const std::string folder = osc::recordingFolder();
+    osc::offerLeftoverTakes(this, folder);
+    m_store.emplace(folder);
     osc::loadOscParams(m_params);
+    if (const std::vector<std::string> reset = osc::resetOutOfRange(m_params); !reset.empty()) {
+        QStringList names;
+        for (const std::string &name : reset)
+            names << QString::fromStdString(name);
+        orux::messageBox(QString::fromUtf8(osc_text::kSettingsOutOfRange).arg(names.join(QStringLiteral(", "))),
+                         orux::MessageIcon::Warning);
+    }
     m_engine.refresh();
 }
 
 COruxOscView::~COruxOscView()
 {
     m_engine.stop();
-    offerRecording();
+    if (!offerRecording())
+        m_store->keep();
     osc::saveOscParams(m_params);
 }
 
@@ -125,20 +140,42 @@ void COruxOscView::processBuffer()
     m_pitch = osc::spectrumPitch(values, w.lfft / 2, w.sr, w.lfft);
 }
 
-void COruxOscView::recordBytes(const std::byte *bytes, std::size_t count)
+void COruxOscView::recordBytes(const orux::audio::AudioBlock &block)
 {
     const osc::OscWorking &w = m_engine.working();
     const std::uint64_t limit = std::min(osc::wavDataLimit(w.blockAlign), m_recordLimit);
-    switch (m_store.append(bytes, count, w.blockAlign, limit)) {
+    const std::uint64_t firstFrame = m_store->size() / static_cast<std::uint64_t>(w.blockAlign);
+    switch (m_store->append(block.data, block.filled, w.blockAlign, limit)) {
     case osc::StoreAppend::Stored:
         break;
     case osc::StoreAppend::Full:
         endRecording(QString::fromUtf8(osc_text::kStoreFull));
         break;
     case osc::StoreAppend::Failed:
-        endRecording(QString::fromUtf8(osc_text::kStoreFailed).arg(QString::fromStdString(m_store.error())));
-        break;
+        endRecording(QString::fromUtf8(osc_text::kStoreFailed).arg(QString::fromStdString(m_store->error())));
+        return;
     }
+    const std::uint64_t gapFrame = firstFrame + block.lostAt / static_cast<std::uint32_t>(w.blockAlign);
+    if (block.lostFrames > 0 && block.lostAt < block.filled && gapFrame * w.blockAlign < m_store->size())
+        markGap({gapFrame, block.lostFrames});
+}
+
+void COruxOscView::markGap(const osc::GapMark &gap)
+{
+    if (!m_store->markGap(gap)) {
+        endRecording(QString::fromUtf8(osc_text::kStoreFailed).arg(QString::fromStdString(m_store->error())));
+        return;
+    }
+    // The whole gap so far: one that spans buffers grows its mark piece by piece.
+    const osc::GapMark &whole = m_store->gaps().back();
+    const double sr = m_engine.working().sr;
+    const QString line = QString::fromUtf8(osc_text::kGapFilled)
+                             .arg(whole.frames)
+                             .arg(static_cast<double>(whole.frames) / sr, 0, 'f', 3)
+                             .arg(static_cast<double>(whole.frame) / sr, 0, 'f', 3);
+    // The frame shows it in its status bar; a view on its own has none.
+    QStatusTipEvent tip(line);
+    QCoreApplication::sendEvent(window(), &tip);
 }
 
 void COruxOscView::drawBuffer()
@@ -222,7 +259,7 @@ void COruxOscView::drawLostFrames(QPainter &dc)
 
 void COruxOscView::captureRewound()
 {
-    m_store.rewind();
+    m_store->rewind();
     if (m_image.isNull())
         return;
     QPainter dc(&m_image);

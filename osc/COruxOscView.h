@@ -11,6 +11,7 @@
 #include "osc/CaptureSink.h"
 #include "osc/OscLayout.h"
 #include "osc/RecordStore.h"
+#include "osc/TakeSaver.h"
 #include "osc/OscTraces.h"
 
 #include <QImage>
@@ -21,19 +22,23 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 class COruxOscView final : public QWidget, private osc::CaptureSink {
 public:
-    enum class SaveOutcome { Saved, NothingToSave, Cancelled, Failed };
+    using SaveOutcome = osc::SaveOutcome;
 
-    // Loads the settings. ticks: the millisecond clock of the hold timers;
+    // Offers the takes earlier runs left behind, makes the recording store and
+    // loads the settings (values outside the dialog's limits are reset, with
+    // a note). ticks: the millisecond clock of the hold timers;
     // recordLimit: the most bytes a recording may take below the WAV limit
     // (tests inject both).
     explicit COruxOscView(QWidget *parent = nullptr,
                           osc::CaptureEngine::TickSource ticks = osc::CaptureEngine::steadyTicks,
                           std::uint64_t recordLimit = std::numeric_limits<std::uint64_t>::max());
-    // Stops capture, offers an unsaved recording for saving, saves the settings.
+    // Stops capture, offers an unsaved recording for saving (one kept by a
+    // dismissed question stays on disk for the next start), saves the settings.
     ~COruxOscView() override;
 
     // The settings; a change takes effect at the next start.
@@ -45,16 +50,20 @@ public:
     bool startMonitoring();
     bool startRecording();
     void stop();
+    // Asks first about a recording not yet saved and does nothing when the
+    // question is dismissed.
     void rewind();
-    // The command Parameter: runs the dialog and restarts with its settings.
+    // The command Parameter: runs the dialog and restarts with its settings;
+    // a new capture format asks first about a recording not yet saved.
     void editParameters();
     // The command Save: the recording as a WAV file; the store empties only
     // when the file was written whole.
     SaveOutcome save();
     // Asks whether to save a recording not yet saved, again after a save
     // that was cancelled or failed, until it is saved or the answer is No,
-    // which deletes it.
-    void offerRecording();
+    // which deletes it. False when the question was dismissed (Esc, closed
+    // box): the recording stays and the caller does not go on.
+    bool offerRecording();
     // The panels and scales without live traces, at the view's size (printing).
     QImage staticFrame() const;
     // Lays out and draws the frame anew at the next paint.
@@ -63,7 +72,7 @@ public:
     // view makes by itself (the frame updates its commands); one listener.
     void setStateListener(std::function<void()> listener) { m_stateListener = std::move(listener); }
 
-    const osc::RecordStore &recordStore() const { return m_store; }
+    const osc::RecordStore &recordStore() const { return *m_store; }
     // What the displays show, for tests and the frame.
     const QImage &image() const { return m_image; }
     const osc::OscPanels &panels() const { return m_panels; }
@@ -84,7 +93,9 @@ private:
     void captureRefreshed() override;
     bool captureStarted() override;
     void processBuffer() override;
-    void recordBytes(const std::byte *bytes, std::size_t count) override;
+    void recordBytes(const orux::audio::AudioBlock &block) override;
+    // Notes silence recorded for lost frames in the store and in the status bar.
+    void markGap(const osc::GapMark &gap);
     void drawBuffer() override;
     void captureRewound() override;
     void captureLost(const QString &why) override;
@@ -103,7 +114,7 @@ private:
     void updateBinOffsets();
 
     COscParams m_params;
-    osc::RecordStore m_store;
+    std::optional<osc::RecordStore> m_store; // made once earlier takes are settled
     std::uint64_t m_recordLimit;
     std::function<void()> m_stateListener;
     osc::CaptureEngine m_engine;

@@ -4,13 +4,8 @@
 #include "MessageBox.h"
 #include "osc/COscParamDlg.h"
 #include "osc/OscParamRules.h"
-#include "osc/OscSettings.h"
-#include "osc/WavChooser.h"
-#include "osc/WavWriter.h"
 #include "resources/osc/OscRecordTexts.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 bool COruxOscView::startMonitoring()
@@ -22,12 +17,22 @@ bool COruxOscView::startMonitoring()
 
 bool COruxOscView::startRecording()
 {
-    if (!m_store.exists()) {
-        orux::messageBox(QString::fromUtf8(osc_text::kStoreMissing).arg(QString::fromStdString(m_store.error())),
+    if (!m_store->exists()) {
+        orux::messageBox(QString::fromUtf8(osc_text::kStoreMissing).arg(QString::fromStdString(m_store->error())),
                          orux::MessageIcon::Error);
         return false;
     }
-    const bool started = m_engine.startRecording();
+    bool started = m_engine.startRecording();
+    if (started) {
+        const osc::OscWorking &w = m_engine.working();
+        // Named before the first byte arrives, so that a take left behind can be saved exactly.
+        if (!m_store->setFormat({w.nch, w.sr, w.bps})) {
+            m_engine.endRecording();
+            started = false;
+            orux::messageBox(QString::fromUtf8(osc_text::kStoreFailed).arg(QString::fromStdString(m_store->error())),
+                             orux::MessageIcon::Error);
+        }
+    }
     notifyState();
     return started;
 }
@@ -40,6 +45,8 @@ void COruxOscView::stop()
 
 void COruxOscView::rewind()
 {
+    if (!offerRecording())
+        return;
     m_engine.rewind();
     notifyState();
 }
@@ -71,41 +78,30 @@ void COruxOscView::captureLost(const QString &why)
 
 COruxOscView::SaveOutcome COruxOscView::save()
 {
-    if (m_store.size() == 0)
+    if (m_store->size() == 0)
         return SaveOutcome::NothingToSave;
     stop();
-    QString folder;
-    // Without the settings key the dialog still opens: the recording matters more than its folder.
-    const bool haveKey = osc::loadInitialDir(folder);
-    const QString path = osc::chooseWavFile(this, folder);
-    if (haveKey)
-        osc::saveInitialDir(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
-    if (path.isEmpty())
-        return SaveOutcome::Cancelled;
-    const osc::OscWorking &w = m_engine.working();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string error = osc::saveWav(m_store, path.toStdString(), {w.nch, w.sr, w.bps});
-    QApplication::restoreOverrideCursor();
-    if (!error.empty()) {
-        orux::messageBox(QString::fromUtf8(osc_text::kSaveFailed).arg(path, QString::fromStdString(error)),
-                         orux::MessageIcon::Error);
-        return SaveOutcome::Failed;
-    }
-    m_store.rewind();
-    return SaveOutcome::Saved;
+    const SaveOutcome outcome = osc::saveTake(this, *m_store);
+    if (outcome == SaveOutcome::Saved)
+        m_store->rewind();
+    return outcome;
 }
 
-void COruxOscView::offerRecording()
+bool COruxOscView::offerRecording()
 {
-    while (m_store.size() > 0) {
+    while (m_store->size() > 0) {
         const orux::MessageAnswer answer = orux::messageBox(QString::fromUtf8(osc_text::kSaveOnClose),
                                                             orux::MessageIcon::Error, orux::MessageButtons::YesNo);
-        if (answer != orux::MessageAnswer::Yes) {
-            m_store.rewind();
-            return;
+        if (answer == orux::MessageAnswer::No) {
+            m_store->rewind();
+            return true;
         }
+        // Esc or a closed box: the user has not decided, so the take stays.
+        if (answer != orux::MessageAnswer::Yes)
+            return false;
         save();
     }
+    return true;
 }
 
 void COruxOscView::editParameters()
@@ -115,11 +111,17 @@ void COruxOscView::editParameters()
     COscParamDlg dialog(m_params, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    dialog.takeBack(m_params);
-    osc::correctParams(m_params, osc::CaptureEngine::inputChannels(m_params.DeviceID));
+    COscParams chosen = m_params;
+    dialog.takeBack(chosen);
+    osc::correctParams(chosen, osc::CaptureEngine::inputChannels(chosen.DeviceID));
+    const bool newFormat = chosen.Sr != before.sr || chosen.Nch != before.nch || chosen.Bps != before.bps;
+    // A new capture format empties the recording; a take the user keeps keeps the old settings.
+    if (newFormat && !offerRecording())
+        return;
+    m_params = chosen;
     startMonitoring();
     repaintAll();
-    if (m_params.Sr != before.sr || m_params.Nch != before.nch || m_params.Bps != before.bps) {
+    if (newFormat) {
         rewind();
         startMonitoring();
     }

@@ -58,7 +58,10 @@ CSDKMainFrame::~CSDKMainFrame()
 void CSDKMainFrame::closeEvent(QCloseEvent *event)
 {
     m_view->stop();
-    m_view->offerRecording();
+    if (!m_view->offerRecording()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -27,7 +27,8 @@ public:
     void updateCommands();
 
 protected:
-    // Stops capture and settles an unsaved recording while the window still shows.
+    // Stops capture and settles an unsaved recording while the window still
+    // shows; a dismissed question keeps the window open and the recording.
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -183,7 +183,7 @@ int CaptureEngine::bufferDone(int index)
                  a.waveR.data(), a.specR.data());
     m_sink.processBuffer();
     if (m_recording)
-        m_sink.recordBytes(block.data, block.filled);
+        m_sink.recordBytes(block);
     if (!m_input)
         return -1;
     if (const AudioError error = m_input->queue(block); error != AudioError::None) {

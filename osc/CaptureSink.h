@@ -2,9 +2,9 @@
 // displays and, while recording, the place the raw bytes go. Window thread.
 #pragma once
 
-#include <QString>
+#include "platform/audio/AudioBlock.h"
 
-#include <cstddef>
+#include <QString>
 
 namespace osc {
 
@@ -18,8 +18,9 @@ public:
     virtual bool captureStarted() = 0;
     // The first Lfft frames are decoded into the engine's arrays: spectra, pitch.
     virtual void processBuffer() = 0;
-    // While recording: every byte the device filled into the buffer.
-    virtual void recordBytes(const std::byte *bytes, std::size_t count) = 0;
+    // While recording: every byte the device filled into the buffer, with
+    // the silence that stands in for frames it lost (block.lostFrames).
+    virtual void recordBytes(const orux::audio::AudioBlock &block) = 0;
     // The buffer went back to the device: draw the displays.
     virtual void drawBuffer() = 0;
     // Rewind: the recording is emptied.

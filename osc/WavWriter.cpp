@@ -1,6 +1,7 @@
 #include "osc/WavWriter.h"
 
 #include "resources/osc/OscRecordTexts.h"
+#include "toolkit/TextFormat.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -59,10 +60,33 @@ mode_t newFileMode()
     return kFileMode & ~mask;
 }
 
+void append32(std::vector<std::byte> &out, std::uint32_t v)
+{
+    out.resize(out.size() + 4);
+    put32(&out[out.size() - 4], v);
+}
+
+void appendTag(std::vector<std::byte> &out, const char *tag)
+{
+    out.resize(out.size() + 4);
+    putTag(&out[out.size() - 4], tag);
+}
+
+// What follows the data: a pad byte to an even length, then the gap marks.
+std::vector<std::byte> trailer(const RecordStore &store)
+{
+    std::vector<std::byte> bytes = wavGapChunks(store.gaps());
+    if (!bytes.empty() && store.size() % 2 != 0)
+        bytes.insert(bytes.begin(), std::byte{0});
+    return bytes;
+}
+
 // Writes header and store to fd; empty or the reason of the failure.
 std::string writeRecording(int fd, const RecordStore &store, const WavFormat &format)
 {
-    const auto header = wavHeader(static_cast<std::uint32_t>(store.size()), format);
+    const std::vector<std::byte> after = trailer(store);
+    const auto header = wavHeader(static_cast<std::uint32_t>(store.size()), format,
+                                  static_cast<std::uint32_t>(after.size()));
     if (!writeAll(fd, header.data(), header.size()))
         return std::strerror(errno);
     std::vector<std::byte> block(kCopyBlock);
@@ -73,6 +97,8 @@ std::string writeRecording(int fd, const RecordStore &store, const WavFormat &fo
         if (!writeAll(fd, block.data(), n))
             return std::strerror(errno);
     }
+    if (!writeAll(fd, after.data(), after.size()))
+        return std::strerror(errno);
     if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0)
         return std::strerror(errno);
     return {};
@@ -87,12 +113,13 @@ std::uint64_t wavDataLimit(int blockAlign)
     return room - room % frame;
 }
 
-std::array<std::byte, kWavHeaderBytes> wavHeader(std::uint32_t dataBytes, const WavFormat &format)
+std::array<std::byte, kWavHeaderBytes> wavHeader(std::uint32_t dataBytes, const WavFormat &format,
+                                                 std::uint32_t trailerBytes)
 {
     std::array<std::byte, kWavHeaderBytes> h{};
     const int blockAlign = format.nch * format.bps;
     putTag(&h[0], "RIFF");
-    put32(&h[4], dataBytes + static_cast<std::uint32_t>(kWavHeaderBytes - 8));
+    put32(&h[4], dataBytes + static_cast<std::uint32_t>(kWavHeaderBytes - 8) + trailerBytes);
     putTag(&h[8], "WAVE");
     putTag(&h[12], "fmt ");
     put32(&h[16], 16);
@@ -107,9 +134,47 @@ std::array<std::byte, kWavHeaderBytes> wavHeader(std::uint32_t dataBytes, const 
     return h;
 }
 
+std::vector<std::byte> wavGapChunks(const std::vector<GapMark> &gaps)
+{
+    std::vector<std::byte> out;
+    if (gaps.empty())
+        return out;
+    const auto count = static_cast<std::uint32_t>(gaps.size());
+    appendTag(out, "cue ");
+    append32(out, 4 + 24 * count);
+    append32(out, count);
+    for (std::uint32_t id = 1; id <= count; ++id) {
+        const auto frame = static_cast<std::uint32_t>(gaps[id - 1].frame);
+        append32(out, id);
+        append32(out, frame);
+        appendTag(out, "data");
+        append32(out, 0);
+        append32(out, 0);
+        append32(out, frame);
+    }
+    std::vector<std::byte> labels;
+    appendTag(labels, "adtl");
+    for (std::uint32_t id = 1; id <= count; ++id) {
+        const std::string text = formatC(osc_text::kGapLabel, gaps[id - 1].frames);
+        appendTag(labels, "labl");
+        append32(labels, static_cast<std::uint32_t>(4 + text.size() + 1));
+        append32(labels, id);
+        for (char c : text)
+            labels.push_back(static_cast<std::byte>(c));
+        labels.push_back(std::byte{0});
+        if (labels.size() % 2 != 0)
+            labels.push_back(std::byte{0});
+    }
+    appendTag(out, "LIST");
+    append32(out, static_cast<std::uint32_t>(labels.size()));
+    out.insert(out.end(), labels.begin(), labels.end());
+    return out;
+}
+
 std::string saveWav(const RecordStore &store, const std::string &path, const WavFormat &format)
 {
-    if (store.size() > wavDataLimit(format.nch * format.bps))
+    if (store.size() > wavDataLimit(format.nch * format.bps) ||
+        store.size() + trailer(store).size() > wavDataLimit(1))
         return osc_text::kTooLong;
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());

@@ -8,14 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace osc {
-
-struct WavFormat {
-    int nch;
-    int sr;
-    int bps;
-};
 
 inline constexpr std::size_t kWavHeaderBytes = 44;
 
@@ -23,10 +18,17 @@ inline constexpr std::size_t kWavHeaderBytes = 44;
 // in whole frames of blockAlign bytes.
 std::uint64_t wavDataLimit(int blockAlign);
 
-// The header of a file holding dataBytes of samples in format.
-std::array<std::byte, kWavHeaderBytes> wavHeader(std::uint32_t dataBytes, const WavFormat &format);
+// The header of a file holding dataBytes of samples in format, followed by
+// trailerBytes of further chunks.
+std::array<std::byte, kWavHeaderBytes> wavHeader(std::uint32_t dataBytes, const WavFormat &format,
+                                                 std::uint32_t trailerBytes = 0);
 
-// Writes the header and every byte of store to a new file beside path,
+// The chunks that mark gaps after the data: a "cue " point at each gap's
+// first frame and a "LIST" "adtl" with its label; none without gaps.
+std::vector<std::byte> wavGapChunks(const std::vector<GapMark> &gaps);
+
+// Writes the header, every byte of store and its gap marks (after a pad byte
+// when the data's length is odd) to a new file beside path,
 // flushes it to the disk and renames it over path, so that path is either
 // the whole recording or what it was before. Empty on success, else why not.
 std::string saveWav(const RecordStore &store, const std::string &path, const WavFormat &format);

@@ -23,5 +23,6 @@ bool COruxOsciApp::initInstance()
         return false;
     frame->show();
     frame->setWindowTitle(QString::fromUtf8(osci_text::kProgram));
+    m_signals = std::make_unique<orux::TerminationSignals>([](int) { closeAllWindows(); });
     return true;
 }

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -54,6 +55,12 @@ MessageAnswer messageBox(const QString &text, MessageIcon icon, MessageButtons b
         return handler(text, icon, buttons);
     QMessageBox box(toQt(icon), QApplication::applicationName(), text, toQt(buttons),
                     QApplication::activeWindow());
+    if (buttons == MessageButtons::YesNo) {
+        // Qt would take No as the escape button; a hidden Cancel takes Esc and the close button.
+        QPushButton *dismiss = box.addButton(QMessageBox::Cancel);
+        dismiss->hide();
+        box.setEscapeButton(dismiss);
+    }
     return fromQt(box.exec());
 }
 

@@ -16,7 +16,8 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 using MessageHandler = std::function<MessageAnswer(const QString &text, MessageIcon, MessageButtons)>;
 
 // Shows text in a modal box (or hands it to the installed handler) and
-// returns the button the user pressed.
+// returns the button the user pressed. Esc or closing a Yes/No box answers
+// Cancel: a dismissal is never taken for the No button.
 MessageAnswer messageBox(const QString &text, MessageIcon icon = MessageIcon::None,
                          MessageButtons buttons = MessageButtons::Ok);
 

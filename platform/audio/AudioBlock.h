@@ -14,6 +14,10 @@ struct AudioBlock {
     std::byte *data = nullptr; // caller-owned; at least length bytes
     std::uint32_t length = 0;  // bytes, a whole number of frames; 0 is allowed
     std::uint32_t filled = 0;  // input: bytes recorded, set before the done notification
+    // Input: frames of silence standing in for frames the device lost (0: none),
+    // the first of them lostAt bytes into the block.
+    std::uint32_t lostFrames = 0;
+    std::uint32_t lostAt = 0;
     std::uintptr_t user = 0;   // the caller's own word; the device never touches it
 
 private:

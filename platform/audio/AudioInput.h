@@ -21,9 +21,10 @@ public:
     // Appends an empty block (filled is set to 0); the listener gets BlockDone
     // when block.length bytes are recorded into it, possibly from within this
     // call. Samples that arrive while no block is queued wait in a backlog of
-    // kInputBacklogSeconds and go into the next blocks first; only what
-    // overflows it is lost (lostFrames()). BadBlock when it is already queued
-    // or not whole frames.
+    // kInputBacklogSeconds and go into the next blocks first; what overflows
+    // it is lost (lostFrames()) and comes as silence of the same length, so
+    // that later samples keep their time (block.lostFrames tells where).
+    // BadBlock when it is already queued or not whole frames.
     virtual AudioError queue(AudioBlock &block) = 0;
 
     // Starts recording into the queued blocks.

@@ -16,8 +16,9 @@ inline constexpr const char *kChannelLimit = "This Sound Device supports only %d
 inline constexpr const char *kCaptureLost =
     "Capture has stopped: %1\n\nWhat was recorded until then is kept. Start tries the sound server again.";
 
-// Shown over the sonagrams when the sound layer had to drop samples.
-inline constexpr const char *kLostFrames = "%llu frames lost: the display could not keep up";
+// Shown over the sonagrams when the sound layer had to drop samples (a
+// recording holds silence of their length in their place).
+inline constexpr const char *kLostFrames = "%llu frames lost while the window was busy";
 
 // Axis units and labels.
 inline constexpr const char *kLabelSample = "24.0"; // the widest axis label the layout leaves room for

@@ -116,6 +116,7 @@ TEST_F(CaptureEngineTest, StatesFromStartRecordRewindAndStop)
     runBuffer(200);
     EXPECT_EQ(view->recordStore().size(), view->engine().bufferBytes());
 
+    answers = {orux::MessageAnswer::No}; // the take is not wanted
     view->rewind();
     EXPECT_EQ(view->engine().state(), CaptureState::Unflagged);
     const QImage before = view->image().copy();

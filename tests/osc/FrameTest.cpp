@@ -6,11 +6,16 @@
 #include "resources/osc/OscIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace osc {
@@ -121,6 +126,47 @@ TEST_F(FrameTest, ClosingAsksOnceAboutAnUnsavedRecording)
     EXPECT_EQ(frameView().recordStore().size(), 0u) << "No deletes the recording";
     frame.reset();
     EXPECT_EQ(messages.size(), 1) << "and it is not asked again when the view goes";
+}
+
+TEST_F(FrameTest, EscOrClosingTheSaveQuestionKeepsTheWindowAndTheTake)
+{
+    makeFrame();
+    key(Qt::Key_R);
+    runFrameBuffer();
+    const std::uint64_t recorded = frameView().recordStore().size();
+    ASSERT_GT(recorded, 0u);
+    // The real box, dismissed as a user does: Esc, then its close button.
+    const orux::MessageHandler handler = orux::setMessageHandler({});
+    const std::function<void(QMessageBox &)> dismissals[] = {
+        [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
+        [](QMessageBox &box) { box.close(); }};
+    for (const auto &dismiss : dismissals) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text() == "Save Recorded Data on File?";
+            dismiss(*box);
+        });
+        EXPECT_FALSE(frame->close());
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frameView().recordStore().size(), recorded) << "the take is kept";
+    }
+    orux::setMessageHandler(handler);
+}
+
+TEST_F(FrameTest, SilenceForFramesLostWhileRecordingIsToldInTheStatusBar)
+{
+    makeFrame();
+    key(Qt::Key_R);
+    runFrameBuffer();
+    backend.advance(6 * 44100); // the window thread blocked for 6 s, and one buffer more
+    for (int i = 0; i < 30; ++i)
+        runFrameBuffer();
+    const QString line = frame->statusBar()->currentMessage();
+    EXPECT_TRUE(line.startsWith("Recording: 84104 frames (1.907 s) were lost")) << line.toStdString();
+    EXPECT_TRUE(line.contains("at 4.279 s")) << line.toStdString();
 }
 
 TEST_F(FrameTest, CannotBeMadeSmallerThan480By300)

@@ -6,11 +6,16 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace osc {
 
 void OscViewFixture::SetUp()
 {
     ConfigHome::SetUp();
+    if (const char *state = std::getenv("XDG_STATE_HOME"))
+        m_previousState = state;
+    ::setenv("XDG_STATE_HOME", stateFolder().c_str(), 1);
     m_previousBackend = orux::audio::setDefaultBackend(&backend);
     m_previousHandler = orux::setMessageHandler([this](const QString &text, orux::MessageIcon, orux::MessageButtons) {
         messages << text;
@@ -23,6 +28,7 @@ void OscViewFixture::TearDown()
     view.reset();
     orux::setMessageHandler(m_previousHandler);
     orux::audio::setDefaultBackend(m_previousBackend);
+    ::setenv("XDG_STATE_HOME", m_previousState.c_str(), 1);
     ConfigHome::TearDown();
 }
 

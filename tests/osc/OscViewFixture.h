@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -22,7 +24,7 @@ namespace osc {
 // Every byte the store holds.
 std::vector<std::byte> storedBytes(const RecordStore &store);
 
-// Each test starts from an empty settings store.
+// Each test starts from an empty settings store and its own folder for recordings.
 class OscViewFixture : public ConfigHome {
 protected:
     void SetUp() override;
@@ -35,6 +37,8 @@ protected:
     void runBuffer(std::uint32_t now);
     void deliverNotices();
     QRgb pixelAtCentre(const OscRect &r) const;
+    // XDG_STATE_HOME of the test; the stores lie in its "Orux" folder.
+    std::filesystem::path stateFolder() const { return m_home / "state"; }
 
     orux::audio::SimBackend backend;
     std::unique_ptr<COruxOscView> view;
@@ -46,6 +50,7 @@ protected:
 private:
     orux::audio::AudioBackend *m_previousBackend = nullptr;
     orux::MessageHandler m_previousHandler;
+    std::string m_previousState;
 };
 
 // 16-bit signals for the simulated input: every channel from value(frame, channel).

@@ -1,6 +1,7 @@
 // The "Parameter" dialog as the user drives it from the view, and the
 // corrections made on OK.
 #include "OscViewFixture.h"
+#include "resources/osc/OscRecordTexts.h"
 
 #include "osc/OscParamRules.h"
 #include "resources/osc/OscIds.h"
@@ -99,12 +100,29 @@ TEST_F(ParameterDialogTest, OnlyAFormatChangeEmptiesTheRecording)
     });
     EXPECT_EQ(view->params().Fl, 60);
     EXPECT_EQ(view->recordStore().size(), recorded) << "Floor keeps the recorded bytes";
+    answers = {orux::MessageAnswer::No}; // the take is not wanted
     runDialog([](QDialog &d) {
         type(d, osc_id::kRate, "48000");
         clickOk(d);
     });
     EXPECT_EQ(view->recordStore().size(), 0u) << "a new rate empties them";
     EXPECT_EQ(view->engine().state(), CaptureState::Monitoring);
+}
+
+TEST_F(ParameterDialogTest, ANewFormatAsksFirstAndADismissedQuestionKeepsTakeAndSettings)
+{
+    makeView();
+    recordOneBuffer();
+    const std::vector<std::byte> recorded = storedBytes(view->recordStore());
+    messages.clear();
+    answers = {orux::MessageAnswer::Cancel}; // Esc on the question
+    runDialog([](QDialog &d) {
+        type(d, osc_id::kRate, "48000");
+        clickOk(d);
+    });
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(osc_text::kSaveOnClose)});
+    EXPECT_EQ(storedBytes(view->recordStore()), recorded);
+    EXPECT_EQ(view->params().Sr, 44100) << "the take's format stays in force";
 }
 
 TEST_F(ParameterDialogTest, CancelLeavesSettingsAndCaptureStopped)

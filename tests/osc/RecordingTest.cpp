@@ -4,14 +4,17 @@
 
 #include "CKVRegistry.h"
 #include "osc/WavChooser.h"
+#include "osc/WavWriter.h"
 #include "resources/osc/OscRecordTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 namespace osc {
 namespace {
@@ -117,6 +120,143 @@ TEST_F(RecordingTest, YesMeansSavedOnlyNoDeletesTheRecording)
     EXPECT_EQ(openedIn.size(), 3);
 }
 
+TEST_F(RecordingTest, RewindAsksFirstAndOnlyNoDiscardsTheTake)
+{
+    makeView();
+    record(2);
+    const std::vector<std::byte> recorded = storedBytes(view->recordStore());
+    const QString question = QString::fromUtf8(osc_text::kSaveOnClose);
+    answers = {MessageAnswer::Cancel}; // Esc or a closed box
+    view->rewind();
+    EXPECT_EQ(storedBytes(view->recordStore()), recorded);
+    answers = {MessageAnswer::No};
+    view->rewind();
+    EXPECT_EQ(view->recordStore().size(), 0u);
+    EXPECT_EQ(messages, QStringList({question, question}));
+    view->rewind();
+    EXPECT_EQ(messages.size(), 2) << "nothing to lose, nothing asked";
+}
+
+TEST_F(RecordingTest, ATakeLeftByAnEarlierRunIsOfferedAtStartAndSavedExact)
+{
+    // What a killed run leaves: its store and sidecar, no longer locked.
+    const std::string stores = recordingFolder();
+    std::vector<std::byte> take(3 * 5000); // 8000 Hz, mono, 24 bit: not today's settings
+    for (std::size_t i = 0; i < take.size(); ++i)
+        take[i] = static_cast<std::byte>(i * 31 + i / 256);
+    {
+        RecordStore crashed(stores);
+        ASSERT_TRUE(crashed.setFormat({1, 8000, 3}));
+        ASSERT_EQ(crashed.append(take.data(), take.size(), 3, wavDataLimit(3)), StoreAppend::Stored);
+        crashed.keep();
+    }
+    RecordStore living(stores); // another monitor running now: not offered
+    ASSERT_TRUE(living.setFormat({2, 44100, 2}));
+    ASSERT_EQ(living.append(take.data(), 4, 4, wavDataLimit(4)), StoreAppend::Stored);
+
+    answers = {MessageAnswer::Cancel}; // kept for the next start
+    makeView();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("0.6 s (8000 Hz, 1 channels, 24 bits)")) << messages[0].toStdString();
+    view.reset();
+
+    messages.clear();
+    answers = {MessageAnswer::Yes};
+    chosen << folder() + "/recovered.wav";
+    makeView();
+    EXPECT_EQ(messages.size(), 1);
+    QFile wav(folder() + "/recovered.wav");
+    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wav.readAll();
+    ASSERT_EQ(bytes.size(), 44 + static_cast<qsizetype>(take.size()));
+    EXPECT_EQ(std::memcmp(bytes.constData() + 44, take.data(), take.size()), 0);
+    EXPECT_EQ(bytes.mid(0, 44), QByteArray(reinterpret_cast<const char *>(wavHeader(15000, {1, 8000, 3}).data()), 44));
+    // Left: the living run's store and the new view's, each with a sidecar at most.
+    const std::vector<std::string> names = entries(stores);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string &n) { return !n.ends_with(".format"); }), 2);
+    view.reset();
+    messages.clear();
+    makeView();
+    EXPECT_TRUE(messages.isEmpty()) << "a saved take is offered no more";
+}
+
+TEST_F(RecordingTest, StoredSettingsOutsideTheDialogsLimitsFallBackToTheirDefaultsWithOneNote)
+{
+    // name, stored 32-bit value, one row per limit of the dialog
+    const std::pair<const char *, std::uint32_t> bad[] = {
+        {"Pictures", 200000},    {"Sr", 1000},        {"Nch", 3},          {"Bps", 0},
+        {"Lfft", 1000},          {"Iwin", 6},         {"Ra", 5},           {"Fmin", 7},
+        {"Fmax", 30000},         {"Pmax", 75},        {"Rmin", 200},       {"FftXScale", 3},
+        {"FftPeakHold", 0xFFFFFFFFu}, {"DeviceID", 0xFFFFFFFEu}};
+    {
+        CKVRegistry key;
+        ASSERT_EQ(key.OpenCreate(orux::settings::Hive::CurrentUser, osc_text::kSettingsKey), 1);
+        for (const auto &[name, value] : bad)
+            key.SetDWORDValue(value, name);
+    }
+    makeView();
+    ASSERT_EQ(messages.size(), 1);
+    for (const auto &[name, value] : bad)
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(name) + "=")) << name;
+    const COscParams defaults;
+    const COscParams &p = view->params();
+    EXPECT_EQ(std::tie(p.DeviceID, p.Pictures, p.Sr, p.Nch, p.Bps, p.Lfft, p.Iwin, p.Ra, p.Pmax, p.FftXScale,
+                       p.FftPeakHold),
+              std::tie(defaults.DeviceID, defaults.Pictures, defaults.Sr, defaults.Nch, defaults.Bps, defaults.Lfft,
+                       defaults.Iwin, defaults.Ra, defaults.Pmax, defaults.FftXScale, defaults.FftPeakHold));
+    EXPECT_EQ(std::tie(p.Fmin, p.Fmax, p.Rmin), std::tie(defaults.Fmin, defaults.Fmax, defaults.Rmin));
+    ASSERT_TRUE(view->startMonitoring());
+    EXPECT_EQ(view->engine().bufferBytes(), 4096u * 4u) << "buffers of the default size";
+    view.reset();
+    messages.clear();
+    makeView();
+    EXPECT_TRUE(messages.isEmpty()) << "the note is given once";
+}
+
+TEST_F(RecordingTest, FramesLostWhileTheWindowIsBlockedBecomeMarkedSilenceOfTheirLength)
+{
+    makeView();
+    ASSERT_TRUE(view->startRecording());
+    runBuffer(100);
+    backend.advance(6 * 44100); // the window thread blocked for 6 s: 4 s wait, the rest overflows
+    deliverNotices();
+    for (int i = 0; i < 30; ++i) // beyond the backlog and the gap
+        runBuffer(tick + 100);
+    view->stop();
+    const std::uint64_t lost = 6u * 44100u - 4u * 44100u - 2u * 4096u; // both buffers were queued
+    ASSERT_EQ(view->engine().lostFrames(), 0u) << "stop closed the device";
+
+    const std::vector<std::byte> bytes = storedBytes(view->recordStore());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), bytes.size());
+    const std::uint64_t gapAt = 3u * 4096u + 4u * 44100u; // the first buffer, both queued ones, what waited
+    ASSERT_EQ(view->recordStore().gaps(), (std::vector<GapMark>{{gapAt, lost}}));
+    ASSERT_GT(samples.size() / 2, gapAt + lost);
+    for (std::uint64_t f = 0; f < samples.size() / 2; ++f)
+        for (std::uint64_t c = 0; c < 2; ++c) {
+            const bool silent = f >= gapAt && f < gapAt + lost;
+            ASSERT_EQ(samples[2 * f + c], silent ? 0 : static_cast<std::int16_t>(f + c)) << "frame " << f;
+        }
+
+    chosen << folder() + "/gap.wav";
+    ASSERT_EQ(view->save(), Outcome::Saved);
+    QFile wav(folder() + "/gap.wav");
+    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+    const QByteArray file = wav.readAll();
+    const qsizetype cue = file.indexOf("cue ", 44 + static_cast<qsizetype>(bytes.size()));
+    ASSERT_GT(cue, 0);
+    std::uint32_t position = 0;
+    std::memcpy(&position, file.constData() + cue + 12 + 4, 4);
+    EXPECT_EQ(position, gapAt);
+    EXPECT_TRUE(file.contains(QByteArray::number(static_cast<qulonglong>(lost)) + " frames lost"));
+    const std::string soxi = "soxi -s '" + (folder() + "/gap.wav").toStdString() + "' > '" +
+                             (folder() + "/soxi.txt").toStdString() + "'";
+    ASSERT_EQ(std::system(soxi.c_str()), 0);
+    QFile count(folder() + "/soxi.txt");
+    ASSERT_TRUE(count.open(QIODevice::ReadOnly));
+    EXPECT_EQ(count.readAll().trimmed().toULongLong(), bytes.size() / 4) << "a reader still finds every frame";
+}
+
 TEST_F(RecordingTest, TheWavLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
 {
     makeView(16384 + 1000); // room for one buffer and 250 frames of the next
@@ -167,10 +307,8 @@ TEST_F(RecordingTest, SettingsAreLoadedAtCreationAndSavedAtDestruction)
 
 TEST_F(RecordingTest, WithoutAStoreRecordSaysSoAndCaptureStaysAsItWas)
 {
-    const std::string tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-    ::setenv("TMPDIR", (userFolder().parent_path() / "missing").c_str(), 1);
+    writeFile(stateFolder(), "a file where the folder should be");
     makeView();
-    ::setenv("TMPDIR", tmp.c_str(), 1);
     ASSERT_FALSE(view->recordStore().exists());
     ASSERT_TRUE(view->startMonitoring());
     EXPECT_FALSE(view->startRecording());

@@ -94,6 +94,39 @@ TEST_F(SimInputTest, BacklogKeepsFourSecondsAndCountsWhatOverflows)
     EXPECT_EQ(late.samples.back(), static_cast<std::int16_t>(4 * kMono16.rate - 1));
 }
 
+TEST_F(SimInputTest, WhatOverflowsComesAsSilenceOfItsLengthInItsPlace)
+{
+    const auto rate = static_cast<std::int16_t>(kMono16.rate);
+    ASSERT_EQ(input->start(), AudioError::None);
+    backend.advance(4 * kMono16.rate + 5); // frames 4 s ... 4 s + 4 overflow
+    Room first(10);
+    ASSERT_EQ(input->queue(first.block), AudioError::None);
+    EXPECT_EQ(first.block.lostFrames, 0u);
+    backend.advance(12); // ten frames find room behind the first gap, two overflow again
+    EXPECT_EQ(input->lostFrames(), 7u);
+
+    Room late(4 * kMono16.rate - 10 + 5 + 10 + 2);
+    ASSERT_EQ(input->queue(late.block), AudioError::None);
+    std::vector<std::int16_t> expected;
+    for (std::int16_t f = 10; f < 4 * rate; ++f)
+        expected.push_back(f);
+    expected.insert(expected.end(), 5, 0);
+    for (std::int16_t f = 4 * rate + 5; f < 4 * rate + 15; ++f)
+        expected.push_back(f);
+    expected.insert(expected.end(), 2, 0);
+    EXPECT_EQ(late.samples, expected) << "every frame keeps its time";
+    EXPECT_EQ(late.block.lostAt, (4u * kMono16.rate - 10u) * 2u);
+    EXPECT_EQ(late.block.lostFrames, 7u);
+
+    Room next(3);
+    ASSERT_EQ(input->queue(next.block), AudioError::None);
+    backend.advance(3);
+    EXPECT_EQ(next.samples, (std::vector<std::int16_t>{static_cast<std::int16_t>(4 * rate + 17),
+                                                       static_cast<std::int16_t>(4 * rate + 18),
+                                                       static_cast<std::int16_t>(4 * rate + 19)}));
+    EXPECT_EQ(next.block.lostFrames, 0u);
+}
+
 TEST_F(SimInputTest, ResetHandsBackPartlyFilledBlocksAndStops)
 {
     ASSERT_EQ(input->queue(a.block), AudioError::None);
