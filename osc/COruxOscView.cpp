@@ -118,8 +118,11 @@ void COruxOscView::processBuffer()
     const osc::OscWorking &w = m_engine.working();
     osc::CaptureArrays &a = m_engine.arrays();
     sfSpectrumLib(a.specL.data(), w.lfft, 1);
-    if (w.nch == 2)
+    osc::floorLevels(a.specL.data(), w.lfft / 2);
+    if (w.nch == 2) {
         sfSpectrumLib(a.specR.data(), w.lfft, 1);
+        osc::floorLevels(a.specR.data(), w.lfft / 2);
+    }
     // The hold values are still those of the previous buffer here.
     const float *values = w.fftPeakHold != 0 ? a.hold.data() : a.specL.data();
     m_pitch = osc::spectrumPitch(values, w.lfft / 2, w.sr, w.lfft);
@@ -198,8 +201,12 @@ void COruxOscView::updateBinOffsets()
 
 void COruxOscView::drawPitch(QPainter &dc)
 {
-    const std::string name = sfNoteName(m_pitch, osc_look::kPitchReference, osc_look::kPitchNaming);
-    const QString text = QString::fromStdString(formatC(osc_text::kPitch, m_pitch, name.c_str()));
+    const QString text =
+        m_pitch == osc::kNoPitch
+            ? QString::fromUtf8(osc_text::kNoPitch)
+            : QString::fromStdString(formatC(
+                  osc_text::kPitch, m_pitch,
+                  sfNoteName(m_pitch, osc_look::kPitchReference, osc_look::kPitchNaming).c_str()));
     dc.setPen(palette().color(QPalette::WindowText));
     dc.setBackground(palette().color(QPalette::Window));
     dc.setBackgroundMode(Qt::OpaqueMode);

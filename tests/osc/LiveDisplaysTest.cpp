@@ -2,6 +2,8 @@
 // clip lamp on the injected clock, mono panels and the keyboard marker.
 #include "OscViewFixture.h"
 
+#include "osc/OscSpectrumMath.h"
+
 #include "toolkit/TextFormat.h"
 
 #include <QTest>
@@ -33,6 +35,34 @@ TEST_F(LiveDisplaysTest, SilenceKeepsTheMaximumAtFullScaleAndAFullSineReadsZero)
 
     ASSERT_TRUE(view->startMonitoring());
     EXPECT_EQ(formatC("%.2f", view->maximumLevel(0)), "-87.30") << "every start resets the maximum";
+}
+
+// Silence gives bins of -inf dB; none may stick in a hold or an average.
+TEST_F(LiveDisplaysTest, SilentFramesNeitherShowAPitchNorStickInThePeakHold)
+{
+    bool silent = true;
+    backend.setSignal(pcm16([&silent](std::uint64_t frame, int) {
+        return silent ? std::int16_t{0}
+                      : static_cast<std::int16_t>(std::lround(16384.0 * std::sin(2.0 * M_PI * 440.0 * frame / 44100.0)));
+    }));
+    makeView();
+    const struct {
+        int hold;
+        const char *name;
+    } modes[] = {{0, "none"}, {1, "Auto"}, {2, "Max"}, {3, "Mean"}};
+    for (const auto &mode : modes) {
+        SCOPED_TRACE(mode.name);
+        silent = true;
+        view->params().FftPeakHold = mode.hold;
+        ASSERT_TRUE(view->startMonitoring());
+        runBuffer(tick + 100); // the first frame after the start is silent
+        runBuffer(tick + 100);
+        EXPECT_EQ(view->pitch(), kNoPitch) << "silence has no pitch";
+        silent = false;
+        for (int frame = 0; frame < 4; ++frame)
+            runBuffer(tick + 100);
+        EXPECT_NEAR(view->pitch(), 440.0, 1.0) << "later frames of a tone";
+    }
 }
 
 TEST_F(LiveDisplaysTest, TheClipLampLightsAtMinus32768AndStaysThreeSeconds)
