@@ -86,6 +86,9 @@ void drawOscFrame(QPainter &dc, const QRect &client, const OscPanels &p, const O
         drawTimeAxis(dc, *r, 0.0, sonSeconds, osc_text::kSeconds);
         sfAxisV(dc, r->left, r->top, r->right, r->bottom, 0.0, w.fmax * 0.001, osc_text::kKhzAxis, false);
         unitLeftOf(dc, *r, osc_text::kKhz);
+        // The vertical axis's ticks start on the strip's first column; the
+        // scroll would carry them through the strip as a dotted line.
+        dc.fillRect(qrect(*r), base);
     }
     drawLevelScale(dc, p.barL, p.barR, w.rmin);
 }

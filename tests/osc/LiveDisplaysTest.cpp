@@ -65,6 +65,19 @@ TEST_F(LiveDisplaysTest, SilentFramesNeitherShowAPitchNorStickInThePeakHold)
     }
 }
 
+TEST_F(LiveDisplaysTest, SilenceScrollsOnlyBackgroundThroughTheSonagramStrips)
+{
+    makeView();
+    ASSERT_TRUE(view->startMonitoring());
+    for (int i = 0; i < 8; ++i)
+        runBuffer(tick + 100);
+    const QRgb base = view->palette().color(QPalette::Base).rgb();
+    for (const OscRect *r : {&view->panels().sonL, &view->panels().sonR})
+        for (int y = r->top; y < r->bottom; ++y)
+            for (int x = r->left; x < r->right; ++x)
+                ASSERT_EQ(view->image().pixel(x, y), base) << "at " << x << "," << y;
+}
+
 TEST_F(LiveDisplaysTest, TheClipLampLightsAtMinus32768AndStaysThreeSeconds)
 {
     std::int16_t value = 32767;
