@@ -71,6 +71,10 @@ void COruxOscView::drawFrame()
     if (m_image.isNull())
         return;
     m_panels = layoutPanels();
+    for (osc::BarState &bar : m_bars)
+        bar.readout.forget();
+    m_pitchReadout.forget();
+    m_lostReadout.forget();
     QPainter dc(&m_image);
     dc.setFont(font());
     osc::drawOscFrame(dc, rect(), m_panels, m_engine.working(), palette());
@@ -208,23 +212,21 @@ void COruxOscView::drawPitch(QPainter &dc)
                   osc_text::kPitch, m_pitch,
                   sfNoteName(m_pitch, osc_look::kPitchReference, osc_look::kPitchNaming).c_str()));
     dc.setPen(palette().color(QPalette::WindowText));
-    dc.setBackground(palette().color(QPalette::Window));
-    dc.setBackgroundMode(Qt::OpaqueMode);
     const osc::OscRect &xy = m_panels.xy;
-    osc::putText(dc, xy.left + xy.width() / 2, xy.bottom + dc.fontMetrics().height() / 2, text, osc::HAnchor::Centre,
-                 osc::VAnchor::Top);
+    m_pitchReadout.draw(dc, xy.left + xy.width() / 2, xy.bottom + dc.fontMetrics().height() / 2, text,
+                        osc::HAnchor::Centre, osc::VAnchor::Top, palette().color(QPalette::Window));
 }
 
 void COruxOscView::drawLostFrames(QPainter &dc)
 {
     const std::uint64_t lost = m_engine.lostFrames();
-    if (lost == 0)
-        return;
+    // No loss since the start: the text of an earlier run goes.
     const QString text =
-        QString::fromStdString(formatC(osc_text::kLostFrames, static_cast<unsigned long long>(lost)));
+        lost == 0 ? QString()
+                  : QString::fromStdString(formatC(osc_text::kLostFrames, static_cast<unsigned long long>(lost)));
     const osc::OscRect &xy = m_panels.xy;
-    osc::putText(dc, xy.left + xy.width() / 2, xy.bottom + 2 * dc.fontMetrics().height(), text,
-                 osc::HAnchor::Centre, osc::VAnchor::Top);
+    m_lostReadout.draw(dc, xy.left + xy.width() / 2, xy.bottom + 2 * dc.fontMetrics().height(), text,
+                       osc::HAnchor::Centre, osc::VAnchor::Top, palette().color(QPalette::Window));
 }
 
 void COruxOscView::captureRewound()

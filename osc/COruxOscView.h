@@ -117,6 +117,8 @@ private:
     std::array<osc::BarState, 2> m_bars;
     int m_meanFrames = 0;
     double m_pitch = 0.0;
+    osc::OscReadout m_pitchReadout;
+    osc::OscReadout m_lostReadout;
     int m_markerX = -1;
     bool m_markerDrawn = false;
 };

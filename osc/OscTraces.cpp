@@ -68,10 +68,8 @@ void drawLevelBar(QPainter &dc, const TraceContext &t, const OscRect &bar, const
         state.maximum = level;
     const QString readout = QString::fromStdString(formatC(right ? osc_text::kMaxRight : osc_text::kMaxLeft, state.maximum));
     dc.setPen(t.palette.color(QPalette::WindowText));
-    dc.setBackground(t.palette.color(QPalette::Window));
-    dc.setBackgroundMode(Qt::OpaqueMode);
     const int x = right ? bar.left - textWidth(dc, readout) + 6 : bar.right + 6;
-    putText(dc, x, bar.bottom, readout, HAnchor::Left, VAnchor::Centre);
+    state.readout.draw(dc, x, bar.bottom, readout, HAnchor::Left, VAnchor::Centre, t.palette.color(QPalette::Window));
 
     const LampChange change = state.lamp.update(isOverload(peak, t.work.bps), t.now);
     if (change != LampChange::None) {

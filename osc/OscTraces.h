@@ -5,6 +5,7 @@
 
 #include "osc/OscLayout.h"
 #include "osc/OscLevel.h"
+#include "osc/OscReadout.h"
 #include "osc/OscWorking.h"
 
 #include <QPoint>
@@ -24,6 +25,7 @@ struct BarState {
     LevelHold hold;
     ClipLamp lamp;
     double maximum = 0.0; // highest level since the start, dB
+    OscReadout readout;   // the maximum's text
 };
 
 // The buffer's shared inputs of every trace.

@@ -65,6 +65,45 @@ TEST_F(LiveDisplaysTest, SilentFramesNeitherShowAPitchNorStickInThePeakHold)
     }
 }
 
+// Whatever a readout showed before, it shows its latest text as it would on a fresh frame.
+TEST_F(LiveDisplaysTest, ReadoutsKeepNoCharacterOfAnEarlierReading)
+{
+    double hz = 0.0; // 0: silence
+    backend.setSignal(pcm16([&hz](std::uint64_t frame, int) {
+        return static_cast<std::int16_t>(std::lround(16384.0 * std::sin(2.0 * M_PI * hz * frame / 44100.0)));
+    }));
+    makeView();
+    view->params().FftPeakHold = 0; // the pitch of the latest buffer alone
+    const struct {
+        double before;
+        double after;
+    } cases[] = {{11025.0, 0.0}, {11025.0, 441.0}, {441.0, 11025.0}};
+    const OscPanels &p = view->panels();
+    const auto outsidePanels = [&p](int x, int y) {
+        for (const OscRect *r : {&p.waveL, &p.waveR, &p.specL, &p.specR, &p.sonL, &p.sonR, &p.barL, &p.barR, &p.clipL,
+                                 &p.clipR, &p.xy})
+            if (x >= r->left - 1 && x <= r->right && y >= r->top - 1 && y <= r->bottom)
+                return false;
+        return true;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " Hz, then " << c.after << " Hz");
+        hz = c.before;
+        ASSERT_TRUE(view->startMonitoring());
+        runBuffer(tick + 100);
+        hz = c.after;
+        runBuffer(tick + 100);
+        const QImage overOld = view->image().copy();
+        view->repaintAll(); // the same readings once more, on a fresh frame
+        runBuffer(tick + 100);
+        const QImage &onFresh = view->image();
+        for (int y = 0; y < onFresh.height(); ++y)
+            for (int x = 0; x < onFresh.width(); ++x)
+                ASSERT_TRUE(!outsidePanels(x, y) || overOld.pixel(x, y) == onFresh.pixel(x, y))
+                    << "at " << x << "," << y;
+    }
+}
+
 TEST_F(LiveDisplaysTest, SilenceScrollsOnlyBackgroundThroughTheSonagramStrips)
 {
     makeView();
