@@ -19,10 +19,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 COruxOscView::COruxOscView(QWidget *parent, osc::CaptureEngine::TickSource ticks, std::uint64_t recordLimit)
     : QWidget(parent), m_recordLimit(recordLimit), m_engine(m_params, *this, std::move(ticks)),
-      m_peakPen(QColor(osc_look::kPeakPen.r, osc_look::kPeakPen.g, osc_look::kPeakPen.b), 1)
+      m_peakColour(osc_look::kPeakPen.r, osc_look::kPeakPen.g, osc_look::kPeakPen.b)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -43,9 +44,15 @@ void COruxOscView::repaintAll()
     update();
 }
 
+QSize COruxOscView::deviceSize() const
+{
+    const double ratio = devicePixelRatioF();
+    return {static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio))};
+}
+
 void COruxOscView::paintEvent(QPaintEvent *)
 {
-    if (m_frameStale || m_image.size() != size())
+    if (m_frameStale || m_image.size() != deviceSize())
         drawFrame();
     QPainter dc(this);
     dc.drawImage(0, 0, m_image);
@@ -66,8 +73,10 @@ void COruxOscView::showEvent(QShowEvent *)
 void COruxOscView::drawFrame()
 {
     m_frameStale = false;
-    if (m_image.size() != size())
-        m_image = QImage(size(), QImage::Format_RGB32);
+    if (m_image.size() != deviceSize()) {
+        m_image = QImage(deviceSize(), QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(devicePixelRatioF());
+    }
     if (m_image.isNull())
         return;
     m_panels = layoutPanels();
@@ -151,7 +160,7 @@ void COruxOscView::recordBytes(const std::byte *bytes, std::size_t count)
 void COruxOscView::drawBuffer()
 {
     // A buffer that comes before the first paint after a resize gets its frame first.
-    if (m_frameStale || m_image.size() != size())
+    if (m_frameStale || m_image.size() != deviceSize())
         drawFrame();
     if (m_image.isNull())
         return;
@@ -175,17 +184,27 @@ void COruxOscView::drawBuffer()
     if (stereo)
         osc::drawWaveform(dc, t, p.waveR, a.waveR.data());
     ++m_meanFrames;
-    osc::drawSpectrum(dc, t, p.specL, a.specL.data(), a.hold.data(), a.holdTicks.data(), m_meanFrames, m_peakPen);
+    osc::drawSpectrum(dc, t, p.specL, a.specL.data(), a.hold.data(), a.holdTicks.data(), m_meanFrames,
+                      m_peakColour);
     if (stereo)
         osc::drawSpectrum(dc, t, p.specR, a.specR.data(), a.hold.data() + lfft, a.holdTicks.data() + lfft,
-                          m_meanFrames, m_peakPen);
-    osc::drawSonagramColumn(m_image, m_column, t, p.sonL, a.specL.data(), m_greys.data());
+                          m_meanFrames, m_peakColour);
+    const int columns = sonagramColumns();
+    osc::drawSonagramColumn(m_image, m_column, t, p.sonL, a.specL.data(), m_greys.data(), columns);
     if (stereo)
-        osc::drawSonagramColumn(m_image, m_column, t, p.sonR, a.specR.data(), m_greys.data());
+        osc::drawSonagramColumn(m_image, m_column, t, p.sonR, a.specR.data(), m_greys.data(), columns);
     drawPitch(dc);
     drawLostFrames(dc);
     dc.end();
     update();
+}
+
+int COruxOscView::sonagramColumns()
+{
+    m_sonagramDue += m_image.devicePixelRatio();
+    const auto columns = static_cast<int>(m_sonagramDue);
+    m_sonagramDue -= columns;
+    return columns;
 }
 
 void COruxOscView::updateBinOffsets()

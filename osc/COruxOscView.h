@@ -1,6 +1,7 @@
 // The monitor's view: the capture engine and the eleven live displays. The
 // static frame and every live trace are drawn into an off-screen image of
-// the view; the buffer handler draws there and a paint shows the image, so
+// the view at the screen's device pixels (so that a paint copies it without
+// scaling); the buffer handler draws there and a paint shows the image, so
 // that a trace stays as drawn until the next buffer overwrites it. The frame
 // is laid out and drawn anew whenever the view is resized, shown or fully
 // repainted (repaintAll()), which wipes the traces until the next buffer.
@@ -14,7 +15,7 @@
 #include "osc/OscTraces.h"
 
 #include <QImage>
-#include <QPen>
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -98,6 +99,10 @@ private:
     void endRecording(const QString &text);
     // Recomputes the spectrum bins' x offsets when the panel width changed.
     void updateBinOffsets();
+    // The off-screen image's size in device pixels.
+    QSize deviceSize() const;
+    // Device columns the sonagram strips move for this buffer.
+    int sonagramColumns();
 
     COscParams m_params;
     osc::RecordStore m_store;
@@ -110,7 +115,10 @@ private:
     std::vector<int> m_binOffsets; // Lfft / 2, for the width in m_binWidth
     int m_binWidth = -1;
     std::array<QRgb, 256> m_greys{};
-    QPen m_peakPen;
+    QColor m_peakColour;
+    // Device columns the sonagram strips owe: a buffer moves them by one
+    // logical pixel, which is a fraction of device pixels at a ratio of 1.5.
+    double m_sonagramDue = 0.0;
     osc::OscPanels m_panels;
     bool m_frameStale = true;
     double m_fullScale = 0.0;
