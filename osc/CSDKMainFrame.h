@@ -29,6 +29,8 @@ public:
 protected:
     // Stops capture and settles an unsaved recording while the window still shows.
     void closeEvent(QCloseEvent *event) override;
+    // Keeps the size and position the user leaves the frame at for the next opening.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QAction *addCommand(const osc_text::Command &command);

@@ -3,10 +3,14 @@
 #include "OscViewFixture.h"
 
 #include "osc/CSDKMainFrame.h"
+#include "osc/OscAxes.h"
+#include "resources/osc/OscFrameTexts.h"
 #include "resources/osc/OscIds.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdlib>
@@ -121,6 +125,34 @@ TEST_F(FrameTest, ClosingAsksOnceAboutAnUnsavedRecording)
     EXPECT_EQ(frameView().recordStore().size(), 0u) << "No deletes the recording";
     frame.reset();
     EXPECT_EQ(messages.size(), 1) << "and it is not asked again when the view goes";
+}
+
+TEST_F(FrameTest, OpensWhereEveryLabelReadsThenWhereTheUserLeftIt)
+{
+    const QSize opening(osc_look::kOpenWidth, osc_look::kOpenHeight);
+    frame = std::make_unique<CSDKMainFrame>(std::make_unique<COruxOscDoc>());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(frame->size(), opening.boundedTo(frame->screen()->availableGeometry().size()));
+
+    frame->resize(opening); // as on a screen that holds it
+    QCoreApplication::processEvents();
+    (void)frameView().grab();
+    const OscRect s = frameView().panels().specL;
+    const QFontMetrics metrics(frameView().font());
+    const double fmax = frameView().params().Fmax;
+    const auto width = [&metrics](const std::string &t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
+    EXPECT_EQ(logAxisPlaced(s.left, s.width(), fmax, width).size(), logAxisLabels(fmax).size())
+        << "every octave label of the spectra at the opening size";
+
+    frame->resize(700, 500);
+    frame->move(40, 30);
+    frame->close();
+    frame = std::make_unique<CSDKMainFrame>(std::make_unique<COruxOscDoc>());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(frame->size(), QSize(700, 500));
+    EXPECT_EQ(frame->pos(), QPoint(40, 30));
 }
 
 TEST_F(FrameTest, CannotBeMadeSmallerThan480By300)
