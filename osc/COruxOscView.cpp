@@ -55,7 +55,11 @@ void COruxOscView::paintEvent(QPaintEvent *)
     if (m_frameStale || m_image.size() != deviceSize())
         drawFrame();
     QPainter dc(this);
-    dc.drawImage(0, 0, m_image);
+    // Pixel for pixel in the device's own coordinates: drawn through the
+    // logical ones, a ratio of 1.5 would take Qt's slow scaling path.
+    const qreal ratio = m_image.devicePixelRatio();
+    dc.setTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    dc.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.size())), m_image, QRectF(m_image.rect()));
 }
 
 void COruxOscView::resizeEvent(QResizeEvent *)
