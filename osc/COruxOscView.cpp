@@ -23,10 +23,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 COruxOscView::COruxOscView(QWidget *parent, osc::CaptureEngine::TickSource ticks, std::uint64_t recordLimit)
     : QWidget(parent), m_recordLimit(recordLimit), m_engine(m_params, *this, std::move(ticks)),
-      m_peakPen(QColor(osc_look::kPeakPen.r, osc_look::kPeakPen.g, osc_look::kPeakPen.b), 1)
+      m_peakColour(osc_look::kPeakPen.r, osc_look::kPeakPen.g, osc_look::kPeakPen.b)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -58,12 +59,22 @@ void COruxOscView::repaintAll()
     update();
 }
 
+QSize COruxOscView::deviceSize() const
+{
+    const double ratio = devicePixelRatioF();
+    return {static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio))};
+}
+
 void COruxOscView::paintEvent(QPaintEvent *)
 {
-    if (m_frameStale || m_image.size() != size())
+    if (m_frameStale || m_image.size() != deviceSize())
         drawFrame();
     QPainter dc(this);
-    dc.drawImage(0, 0, m_image);
+    // Pixel for pixel in the device's own coordinates: drawn through the
+    // logical ones, a ratio of 1.5 would take Qt's slow scaling path.
+    const qreal ratio = m_image.devicePixelRatio();
+    dc.setTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    dc.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.size())), m_image, QRectF(m_image.rect()));
 }
 
 void COruxOscView::resizeEvent(QResizeEvent *)
@@ -81,11 +92,17 @@ void COruxOscView::showEvent(QShowEvent *)
 void COruxOscView::drawFrame()
 {
     m_frameStale = false;
-    if (m_image.size() != size())
-        m_image = QImage(size(), QImage::Format_RGB32);
+    if (m_image.size() != deviceSize()) {
+        m_image = QImage(deviceSize(), QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(devicePixelRatioF());
+    }
     if (m_image.isNull())
         return;
     m_panels = layoutPanels();
+    for (osc::BarState &bar : m_bars)
+        bar.readout.forget();
+    m_pitchReadout.forget();
+    m_lostReadout.forget();
     QPainter dc(&m_image);
     dc.setFont(font());
     osc::drawOscFrame(dc, rect(), m_panels, m_engine.working(), palette());
@@ -133,8 +150,11 @@ void COruxOscView::processBuffer()
     const osc::OscWorking &w = m_engine.working();
     osc::CaptureArrays &a = m_engine.arrays();
     sfSpectrumLib(a.specL.data(), w.lfft, 1);
-    if (w.nch == 2)
+    osc::floorLevels(a.specL.data(), w.lfft / 2);
+    if (w.nch == 2) {
         sfSpectrumLib(a.specR.data(), w.lfft, 1);
+        osc::floorLevels(a.specR.data(), w.lfft / 2);
+    }
     // The hold values are still those of the previous buffer here.
     const float *values = w.fftPeakHold != 0 ? a.hold.data() : a.specL.data();
     m_pitch = osc::spectrumPitch(values, w.lfft / 2, w.sr, w.lfft);
@@ -181,7 +201,7 @@ void COruxOscView::markGap(const osc::GapMark &gap)
 void COruxOscView::drawBuffer()
 {
     // A buffer that comes before the first paint after a resize gets its frame first.
-    if (m_frameStale || m_image.size() != size())
+    if (m_frameStale || m_image.size() != deviceSize())
         drawFrame();
     if (m_image.isNull())
         return;
@@ -205,17 +225,27 @@ void COruxOscView::drawBuffer()
     if (stereo)
         osc::drawWaveform(dc, t, p.waveR, a.waveR.data());
     ++m_meanFrames;
-    osc::drawSpectrum(dc, t, p.specL, a.specL.data(), a.hold.data(), a.holdTicks.data(), m_meanFrames, m_peakPen);
+    osc::drawSpectrum(dc, t, p.specL, a.specL.data(), a.hold.data(), a.holdTicks.data(), m_meanFrames,
+                      m_peakColour);
     if (stereo)
         osc::drawSpectrum(dc, t, p.specR, a.specR.data(), a.hold.data() + lfft, a.holdTicks.data() + lfft,
-                          m_meanFrames, m_peakPen);
-    osc::drawSonagramColumn(m_image, m_column, t, p.sonL, a.specL.data(), m_greys.data());
+                          m_meanFrames, m_peakColour);
+    const int columns = sonagramColumns();
+    osc::drawSonagramColumn(m_image, m_column, t, p.sonL, a.specL.data(), m_greys.data(), columns);
     if (stereo)
-        osc::drawSonagramColumn(m_image, m_column, t, p.sonR, a.specR.data(), m_greys.data());
+        osc::drawSonagramColumn(m_image, m_column, t, p.sonR, a.specR.data(), m_greys.data(), columns);
     drawPitch(dc);
     drawLostFrames(dc);
     dc.end();
     update();
+}
+
+int COruxOscView::sonagramColumns()
+{
+    m_sonagramDue += m_image.devicePixelRatio();
+    const auto columns = static_cast<int>(m_sonagramDue);
+    m_sonagramDue -= columns;
+    return columns;
 }
 
 void COruxOscView::updateBinOffsets()
@@ -235,26 +265,28 @@ void COruxOscView::updateBinOffsets()
 
 void COruxOscView::drawPitch(QPainter &dc)
 {
-    const std::string name = sfNoteName(m_pitch, osc_look::kPitchReference, osc_look::kPitchNaming);
-    const QString text = QString::fromStdString(formatC(osc_text::kPitch, m_pitch, name.c_str()));
+    const QString text =
+        m_pitch == osc::kNoPitch
+            ? QString::fromUtf8(osc_text::kNoPitch)
+            : QString::fromStdString(formatC(
+                  osc_text::kPitch, m_pitch,
+                  sfNoteName(m_pitch, osc_look::kPitchReference, osc_look::kPitchNaming).c_str()));
     dc.setPen(palette().color(QPalette::WindowText));
-    dc.setBackground(palette().color(QPalette::Window));
-    dc.setBackgroundMode(Qt::OpaqueMode);
     const osc::OscRect &xy = m_panels.xy;
-    osc::putText(dc, xy.left + xy.width() / 2, xy.bottom + dc.fontMetrics().height() / 2, text, osc::HAnchor::Centre,
-                 osc::VAnchor::Top);
+    m_pitchReadout.draw(dc, xy.left + xy.width() / 2, xy.bottom + dc.fontMetrics().height() / 2, text,
+                        osc::HAnchor::Centre, osc::VAnchor::Top, palette().color(QPalette::Window));
 }
 
 void COruxOscView::drawLostFrames(QPainter &dc)
 {
     const std::uint64_t lost = m_engine.lostFrames();
-    if (lost == 0)
-        return;
+    // No loss since the start: the text of an earlier run goes.
     const QString text =
-        QString::fromStdString(formatC(osc_text::kLostFrames, static_cast<unsigned long long>(lost)));
+        lost == 0 ? QString()
+                  : QString::fromStdString(formatC(osc_text::kLostFrames, static_cast<unsigned long long>(lost)));
     const osc::OscRect &xy = m_panels.xy;
-    osc::putText(dc, xy.left + xy.width() / 2, xy.bottom + 2 * dc.fontMetrics().height(), text,
-                 osc::HAnchor::Centre, osc::VAnchor::Top);
+    m_lostReadout.draw(dc, xy.left + xy.width() / 2, xy.bottom + 2 * dc.fontMetrics().height(), text,
+                       osc::HAnchor::Centre, osc::VAnchor::Top, palette().color(QPalette::Window));
 }
 
 void COruxOscView::captureRewound()

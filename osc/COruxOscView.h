@@ -1,6 +1,7 @@
 // The monitor's view: the capture engine and the eleven live displays. The
 // static frame and every live trace are drawn into an off-screen image of
-// the view; the buffer handler draws there and a paint shows the image, so
+// the view at the screen's device pixels (so that a paint copies it without
+// scaling); the buffer handler draws there and a paint shows the image, so
 // that a trace stays as drawn until the next buffer overwrites it. The frame
 // is laid out and drawn anew whenever the view is resized, shown or fully
 // repainted (repaintAll()), which wipes the traces until the next buffer.
@@ -15,7 +16,7 @@
 #include "osc/OscTraces.h"
 
 #include <QImage>
-#include <QPen>
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -112,6 +113,10 @@ private:
     void tellAfterBuffer(const QString &text);
     // Recomputes the spectrum bins' x offsets when the panel width changed.
     void updateBinOffsets();
+    // The off-screen image's size in device pixels.
+    QSize deviceSize() const;
+    // Device columns the sonagram strips move for this buffer.
+    int sonagramColumns();
 
     COscParams m_params;
     std::optional<osc::RecordStore> m_store; // made once earlier takes are settled
@@ -124,13 +129,18 @@ private:
     std::vector<int> m_binOffsets; // Lfft / 2, for the width in m_binWidth
     int m_binWidth = -1;
     std::array<QRgb, 256> m_greys{};
-    QPen m_peakPen;
+    QColor m_peakColour;
+    // Device columns the sonagram strips owe: a buffer moves them by one
+    // logical pixel, which is a fraction of device pixels at a ratio of 1.5.
+    double m_sonagramDue = 0.0;
     osc::OscPanels m_panels;
     bool m_frameStale = true;
     double m_fullScale = 0.0;
     std::array<osc::BarState, 2> m_bars;
     int m_meanFrames = 0;
     double m_pitch = 0.0;
+    osc::OscReadout m_pitchReadout;
+    osc::OscReadout m_lostReadout;
     int m_markerX = -1;
     bool m_markerDrawn = false;
 };

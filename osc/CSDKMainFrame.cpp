@@ -1,6 +1,7 @@
 #include "osc/CSDKMainFrame.h"
 
 #include "osc/COruxOscView.h"
+#include "osc/OscFramePlace.h"
 #include "osc/OscIcons.h"
 #include "osc/OscMixer.h"
 #include "resources/osc/OscIds.h"
@@ -38,6 +39,7 @@ CSDKMainFrame::CSDKMainFrame(std::unique_ptr<COruxOscDoc> document, QWidget *par
     setObjectName(QString::number(osc_id::kMainResource));
     setWindowIcon(osc::oscIcon(osc::OscIcon::Program));
     setMinimumSize(osc_look::kMinWidth, osc_look::kMinHeight);
+    osc::restoreFramePlace(*this);
     setCentralWidget(m_view);
     setFocusProxy(m_view);
     m_view->setFocus();
@@ -63,6 +65,12 @@ void CSDKMainFrame::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void CSDKMainFrame::hideEvent(QHideEvent *event)
+{
+    osc::saveFramePlace(*this);
+    QMainWindow::hideEvent(event);
 }
 
 QAction *CSDKMainFrame::addCommand(const text::Command &c)

@@ -30,6 +30,8 @@ protected:
     // Stops capture and settles an unsaved recording while the window still
     // shows; a dismissed question keeps the window open and the recording.
     void closeEvent(QCloseEvent *event) override;
+    // Keeps the size and position the user leaves the frame at for the next opening.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QAction *addCommand(const osc_text::Command &command);

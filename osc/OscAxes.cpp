@@ -1,9 +1,11 @@
 #include "osc/OscAxes.h"
 
+#include "osc/OscSpectrumMath.h"
 #include "toolkit/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace osc {
 
@@ -35,6 +37,42 @@ std::vector<AxisLabel> logAxisLabels(double fmax)
         labels.push_back({f, std::move(text)});
     }
     return labels;
+}
+
+PlacedLabel centredLabel(std::string text, int anchor, const TextWidth &width)
+{
+    const int w = width(text);
+    return {std::move(text), anchor, anchor - w / 2, anchor - w / 2 + w};
+}
+
+std::vector<PlacedLabel> spacedLabels(const std::vector<PlacedLabel> &labels)
+{
+    std::vector<PlacedLabel> kept;
+    for (const PlacedLabel &label : labels) {
+        const bool crowded = std::any_of(kept.begin(), kept.end(), [&label](const PlacedLabel &k) {
+            return label.left < k.right + kLabelGap && k.left < label.right + kLabelGap;
+        });
+        if (!crowded)
+            kept.push_back(label);
+    }
+    return kept;
+}
+
+int logAxisX(double f, int left, int width, double fmax)
+{
+    const double perLn = width / std::log(fmax / kLogAxisStart);
+    const auto origin = static_cast<int>(left - std::log(kLogAxisStart) * perLn);
+    return static_cast<int>(std::log(f) * perLn + origin);
+}
+
+std::vector<PlacedLabel> logAxisPlaced(int left, int width, double fmax, const TextWidth &textWidth)
+{
+    std::vector<PlacedLabel> labels;
+    if (!(fmax > kLogAxisStart))
+        return labels;
+    for (AxisLabel &label : logAxisLabels(fmax))
+        labels.push_back(centredLabel(std::move(label.text), logAxisX(label.value, left, width, fmax), textWidth));
+    return spacedLabels(labels);
 }
 
 int barkLabelInterval(int width, double zmax, int textWidth)

@@ -2,6 +2,7 @@
 // Pure; any thread.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,36 @@ struct AxisLabel {
 // Octave labels of the logarithmic frequency axis, from the largest
 // 1000 × 2^k not above fmax down to 15.625 Hz: "16", "31.5", "63", "125" ….
 std::vector<AxisLabel> logAxisLabels(double fmax);
+
+// A label centred on its tick at anchor, covering the pixels left … right - 1.
+struct PlacedLabel {
+    std::string text;
+    int anchor = 0;
+    int left = 0;
+    int right = 0;
+};
+
+// Width in pixels of a text in the font the labels are drawn with.
+using TextWidth = std::function<int(const std::string &)>;
+
+// Pixels kept free between neighbouring labels of an axis.
+inline constexpr int kLabelGap = 3;
+
+// text centred on anchor.
+PlacedLabel centredLabel(std::string text, int anchor, const TextWidth &width);
+
+// The labels to draw of an axis whose labels come in order of preference:
+// each one that would come closer than kLabelGap pixels to one kept before
+// it is left out (its tick stays), so labels never overprint each other.
+std::vector<PlacedLabel> spacedLabels(const std::vector<PlacedLabel> &labels);
+
+// Pixel of frequency f on the logarithmic axis from left, width wide, up to fmax.
+int logAxisX(double f, int left, int width, double fmax);
+
+// The octave labels of the logarithmic axis under a panel from left, width
+// wide, up to fmax, centred on their ticks, those that would crowd the
+// labels above them left out (the top label is always kept).
+std::vector<PlacedLabel> logAxisPlaced(int left, int width, double fmax, const TextWidth &textWidth);
 
 // Label interval of the Bark axis: the smallest l ≥ 1 with
 // (2 width) / (l E) ≤ textWidth, E = truncate(width / zmax).

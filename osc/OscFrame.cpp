@@ -41,10 +41,12 @@ void xyCross(QPainter &dc, const OscRect &xy)
 }
 
 // The unit text with its right end 6 pixels left of the panel and its
-// centre 4 pixels above the panel's bottom.
-void unitLeftOf(QPainter &dc, const OscRect &r, const char *unit)
+// centre 4 pixels above the panel's bottom, and below it the labels of the
+// axis lo … hi along the panel's left edge that do not run into it.
+void axisWithUnit(QPainter &dc, const OscRect &r, double lo, double hi, const char *format, const char *unit)
 {
-    putText(dc, r.left - 6, r.bottom - 4, unit, HAnchor::Right, VAnchor::Centre);
+    const QRect unitBox = putText(dc, r.left - 6, r.bottom - 4, unit, HAnchor::Right, VAnchor::Centre);
+    sfAxisV(dc, r.left, r.top, r.right, r.bottom, lo, hi, format, false, unitBox.top());
 }
 
 } // namespace
@@ -79,13 +81,14 @@ void drawOscFrame(QPainter &dc, const QRect &client, const OscPanels &p, const O
     }
     for (const OscRect *r : {&p.specL, &p.specR}) {
         drawFrequencyAxis(dc, *r, w);
-        sfAxisV(dc, r->left, r->top, r->right, r->bottom, w.fl, w.fl + w.ra, osc_text::kDbAxis, false);
-        unitLeftOf(dc, *r, osc_text::kDb);
+        axisWithUnit(dc, *r, w.fl, w.fl + w.ra, osc_text::kDbAxis, osc_text::kDb);
     }
     for (const OscRect *r : {&p.sonL, &p.sonR}) {
         drawTimeAxis(dc, *r, 0.0, sonSeconds, osc_text::kSeconds);
-        sfAxisV(dc, r->left, r->top, r->right, r->bottom, 0.0, w.fmax * 0.001, osc_text::kKhzAxis, false);
-        unitLeftOf(dc, *r, osc_text::kKhz);
+        axisWithUnit(dc, *r, 0.0, w.fmax * 0.001, osc_text::kKhzAxis, osc_text::kKhz);
+        // The vertical axis's ticks start on the strip's first column; the
+        // scroll would carry them through the strip as a dotted line.
+        dc.fillRect(qrect(*r), base);
     }
     drawLevelScale(dc, p.barL, p.barR, w.rmin);
 }

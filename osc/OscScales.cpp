@@ -32,6 +32,18 @@ void linearTicks(QPainter &dc, const OscRect &r, double px, double fmin, double 
         tick(dc, r.left + static_cast<int>(f * px), r.bottom + 1, length);
 }
 
+TextWidth widthIn(const QPainter &dc)
+{
+    return [&dc](const std::string &s) { return textWidth(dc, text(s)); };
+}
+
+// Labels centred on their ticks, their tops 5 pixels below r.
+void labelsBelow(QPainter &dc, const OscRect &r, const std::vector<PlacedLabel> &labels)
+{
+    for (const PlacedLabel &label : labels)
+        putText(dc, label.anchor, r.bottom + 5, text(label.text), HAnchor::Centre, VAnchor::Top);
+}
+
 void linearFrequencies(QPainter &dc, const OscRect &r, const OscWorking &w)
 {
     const int t = textWidth(dc, text(formatC(osc_text::kHzLabel, w.fmax)));
@@ -39,32 +51,33 @@ void linearFrequencies(QPainter &dc, const OscRect &r, const OscWorking &w)
     if (!(step > 0.0))
         return;
     const double px = r.width() / (w.fmax - w.fmin);
+    std::vector<PlacedLabel> labels;
     for (double f = w.fmin; f <= w.fmax; f += step) {
         const int x = r.left + static_cast<int>(f * px);
         tick(dc, x, r.bottom + 1, 5);
-        putText(dc, x, r.bottom + 5, text(formatC(osc_text::kHzLabel, f)), HAnchor::Centre, VAnchor::Top);
+        labels.push_back(centredLabel(formatC(osc_text::kHzLabel, f), x, widthIn(dc)));
     }
+    labelsBelow(dc, r, spacedLabels(labels));
     linearTicks(dc, r, px, w.fmin, w.fmax, step * 0.1, 4);
     linearTicks(dc, r, px, w.fmin, w.fmax, step * 0.5, 6);
 }
 
 void logFrequencies(QPainter &dc, const OscRect &r, const OscWorking &w)
 {
-    const std::vector<AxisLabel> labels = logAxisLabels(w.fmax);
-    if (labels.empty() || w.fmax <= kLogAxisStart)
+    const std::vector<AxisLabel> octaves = logAxisLabels(w.fmax);
+    if (octaves.empty() || w.fmax <= kLogAxisStart)
         return;
-    const double f0 = r.width() / std::log(w.fmax / kLogAxisStart);
-    const auto origin = static_cast<int>(r.left - std::log(kLogAxisStart) * f0);
-    const auto x = [&](double f) { return static_cast<int>(std::log(f) * f0 + origin); };
-    for (const AxisLabel &label : labels) {
-        tick(dc, x(label.value), r.bottom + 1, 5);
+    const auto x = [&](double f) { return logAxisX(f, r.left, r.width(), w.fmax); };
+    for (const AxisLabel &octave : octaves) {
+        tick(dc, x(octave.value), r.bottom + 1, 5);
         for (double third : {std::cbrt(2.0), std::cbrt(4.0)})
-            if (x(label.value * third) <= r.right)
-                tick(dc, x(label.value * third), r.bottom + 1, 3);
-        putText(dc, x(label.value), r.bottom + 5, text(label.text), HAnchor::Centre, VAnchor::Top);
+            if (x(octave.value * third) <= r.right)
+                tick(dc, x(octave.value * third), r.bottom + 1, 3);
     }
-    const QString top = text(labels.front().text);
-    putText(dc, x(labels.front().value) + textWidth(dc, top) / 2, r.bottom + 5, osc_text::kHz, HAnchor::Left,
+    const std::vector<PlacedLabel> labels = logAxisPlaced(r.left, r.width(), w.fmax, widthIn(dc));
+    labelsBelow(dc, r, labels);
+    const PlacedLabel &top = labels.front();
+    putText(dc, top.anchor + textWidth(dc, text(top.text)) / 2, r.bottom + 5, osc_text::kHz, HAnchor::Left,
             VAnchor::Top);
 }
 
@@ -76,20 +89,21 @@ void barkFrequencies(QPainter &dc, const OscRect &r, const OscWorking &w)
     const double px = r.width() / zmax;
     const int interval =
         barkLabelInterval(r.width(), zmax, textWidth(dc, text(formatC(osc_text::kBarkLabel, static_cast<int>(r.width() / zmax)))));
-    int lastX = r.left;
-    QString lastLabel;
+    std::vector<PlacedLabel> labels;
     for (int z = 0; z < zmax; ++z) {
         const int x = r.left + static_cast<int>(z * px);
-        if (z % interval != 0) {
-            tick(dc, x, r.bottom + 1, 3);
-            continue;
-        }
-        tick(dc, x, r.bottom + 1, 6);
-        lastLabel = text(formatC(osc_text::kBarkLabel, z));
-        lastX = x;
-        putText(dc, x, r.bottom + 5, lastLabel, HAnchor::Centre, VAnchor::Top);
+        const bool labelled = z % interval == 0;
+        tick(dc, x, r.bottom + 1, labelled ? 6 : 3);
+        if (labelled)
+            labels.push_back(centredLabel(formatC(osc_text::kBarkLabel, z), x, widthIn(dc)));
     }
-    putText(dc, lastX + textWidth(dc, lastLabel) / 2, r.bottom + 5, osc_text::kBark, HAnchor::Left, VAnchor::Top);
+    labels = spacedLabels(labels);
+    labelsBelow(dc, r, labels);
+    if (!labels.empty()) {
+        const PlacedLabel &last = labels.back();
+        putText(dc, last.anchor + textWidth(dc, text(last.text)) / 2, r.bottom + 5, osc_text::kBark, HAnchor::Left,
+                VAnchor::Top);
+    }
 }
 
 } // namespace
@@ -104,10 +118,11 @@ void drawTimeAxis(QPainter &dc, const OscRect &r, double lo, double hi, const ch
     if (!(s.step > 0.0))
         return;
     sfTickRulerH(dc, r.left, r.right, r.bottom + 2, s.first, s.step, lo, hi);
-    for (double v = s.first; v <= hi; v += s.step) {
-        const int x = r.left + static_cast<int>((v - lo) * px);
-        putText(dc, x, r.bottom + 5, text(formatC(osc_text::kValueUnit, v, unit)), HAnchor::Centre, VAnchor::Top);
-    }
+    std::vector<PlacedLabel> labels;
+    for (double v = s.first; v <= hi; v += s.step)
+        labels.push_back(
+            centredLabel(formatC(osc_text::kValueUnit, v, unit), r.left + static_cast<int>((v - lo) * px), widthIn(dc)));
+    labelsBelow(dc, r, spacedLabels(labels));
 }
 
 void drawAmplitudeAxis(QPainter &dc, const OscRect &r, int pmax)

@@ -66,15 +66,24 @@ void updatePeakHold(PeakHold mode, float *hold, std::uint32_t *ticks, const floa
     }
 }
 
+void floorLevels(float *a, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(a[i]))
+            a[i] = kNoPowerDb;
+}
+
 double spectrumPitch(const float *a, int n, double sr, int lfft)
 {
-    int k = 1;
+    int k = 0;
     float best = 0.0f;
     for (int i = 1; i <= n - 2; ++i)
         if (a[i] > a[i - 1] && a[i] > a[i + 1] && a[i] > 0.0f && a[i] > best) {
             best = a[i];
             k = i;
         }
+    if (k == 0)
+        return kNoPitch;
     return (k + sfPeakOffset(a, n, k)) * sr / lfft;
 }
 

@@ -36,9 +36,19 @@ int drawnBins(int lfft, double fmax, int sr);
 void updatePeakHold(PeakHold mode, float *hold, std::uint32_t *ticks, const float *a, int count, std::uint32_t now,
                     int meanFrames);
 
+// The level a bin of no power takes, dB: 0, as for every other level of the
+// suite whose power is not positive. A bin of -inf dB would make the mean
+// hold -inf for good and keep the pitch from ever finding a peak again.
+inline constexpr float kNoPowerDb = 0.0f;
+
+// Replaces the non-finite values of a[0..n) (the -inf dB of silent bins, NaN)
+// by kNoPowerDb, before they reach any hold or average.
+void floorLevels(float *a, int n);
+
 // Strongest peak of a[0..n) (n = Lfft / 2) in Hz: the first largest strict
-// local maximum above 0 among 1 ... n-2 (bin 1 when there is none), refined
-// by the parabola through it and its neighbours.
+// local maximum above 0 among 1 ... n-2, refined by the parabola through it
+// and its neighbours; kNoPitch when there is none (silence).
+inline constexpr double kNoPitch = 0.0;
 double spectrumPitch(const float *a, int n, double sr, int lfft);
 
 // Grey-table entry of level a in a sonagram scaled floor .. floor + range:

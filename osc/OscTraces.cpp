@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -68,10 +69,8 @@ void drawLevelBar(QPainter &dc, const TraceContext &t, const OscRect &bar, const
         state.maximum = level;
     const QString readout = QString::fromStdString(formatC(right ? osc_text::kMaxRight : osc_text::kMaxLeft, state.maximum));
     dc.setPen(t.palette.color(QPalette::WindowText));
-    dc.setBackground(t.palette.color(QPalette::Window));
-    dc.setBackgroundMode(Qt::OpaqueMode);
     const int x = right ? bar.left - textWidth(dc, readout) + 6 : bar.right + 6;
-    putText(dc, x, bar.bottom, readout, HAnchor::Left, VAnchor::Centre);
+    state.readout.draw(dc, x, bar.bottom, readout, HAnchor::Left, VAnchor::Centre, t.palette.color(QPalette::Window));
 
     const LampChange change = state.lamp.update(isOverload(peak, t.work.bps), t.now);
     if (change != LampChange::None) {
@@ -83,7 +82,8 @@ void drawLevelBar(QPainter &dc, const TraceContext &t, const OscRect &bar, const
 
 void drawXY(QPainter &dc, const TraceContext &t, const OscRect &xy, const float *left, const float *right)
 {
-    dc.setPen(t.palette.color(QPalette::WindowText));
+    // Cosmetic: a scaled pen would cost many times more at a device-pixel ratio of 2.
+    dc.setPen(QPen(t.palette.color(QPalette::WindowText), 0));
     dc.setBrush(t.palette.color(QPalette::Base));
     dc.drawEllipse(xy.left, xy.top, xy.width(), xy.height());
     dc.setBrush(Qt::NoBrush);
@@ -112,42 +112,47 @@ void drawWaveform(QPainter &dc, const TraceContext &t, const OscRect &panel, con
 }
 
 void drawSpectrum(QPainter &dc, const TraceContext &t, const OscRect &panel, const float *a, float *hold,
-                  std::uint32_t *holdTicks, int meanFrames, const QPen &peakPen)
+                  std::uint32_t *holdTicks, int meanFrames, const QColor &peakColour)
 {
     dc.fillRect(panel.left, panel.top, panel.width(), panel.height(), t.palette.color(QPalette::Base));
     const OscWorking &w = t.work;
     const int c = drawnBins(w.lfft, w.fmax, w.sr);
     if (c <= 0)
         return;
-    const auto curve = [&](const float *values) {
+    const auto curve = [&](const float *values, const QColor &colour) {
         for (int i = 0; i < c; ++i)
             t.points[i] =
                 QPoint(panel.left + t.binOffsets[i], levelY(values[i], w.fl, w.fl + w.ra, panel.top, panel.bottom));
-        dc.drawPolyline(t.points, sfReduceTraceColumns(t.points, c));
+        sfDrawTrace(dc, t.points, c, colour);
     };
-    dc.setPen(t.palette.color(QPalette::WindowText));
-    curve(a);
+    curve(a, t.palette.color(QPalette::WindowText));
     const auto mode = static_cast<PeakHold>(w.fftPeakHold);
     if (mode == PeakHold::None)
         return;
     updatePeakHold(mode, hold, holdTicks, a, c, t.now, meanFrames);
-    dc.setPen(peakPen);
-    curve(hold);
+    curve(hold, peakColour);
 }
 
 void drawSonagramColumn(QImage &image, QImage &column, const TraceContext &t, const OscRect &panel, const float *a,
-                        const QRgb *greys)
+                        const QRgb *greys, int columns)
 {
-    const int moved = panel.width() - 1;
-    if (moved < 0 || panel.left < 0 || panel.right > image.width() || panel.top < 0 || panel.bottom > image.height())
+    // The device pixels wholly inside the panel.
+    const double ratio = image.devicePixelRatio();
+    const auto left = static_cast<int>(std::ceil(panel.left * ratio));
+    const auto top = static_cast<int>(std::ceil(panel.top * ratio));
+    const auto right = static_cast<int>(std::floor(panel.right * ratio));
+    const auto bottom = static_cast<int>(std::floor(panel.bottom * ratio));
+    columns = std::min(columns, right - left);
+    if (columns <= 0 || left < 0 || top < 0 || right > image.width() || bottom > image.height())
         return;
-    for (int y = panel.top; y < panel.bottom; ++y) {
+    const int moved = right - left - columns;
+    for (int y = top; y < bottom; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::memmove(row + panel.left + 1, row + panel.left, static_cast<std::size_t>(moved) * sizeof(QRgb));
+        std::memmove(row + left + columns, row + left, static_cast<std::size_t>(moved) * sizeof(QRgb));
     }
     const OscWorking &w = t.work;
     const int c = drawnBins(w.lfft, w.fmax, w.sr);
-    const int h = panel.height();
+    const int h = bottom - top;
     if (c <= 0 || h <= 0)
         return;
     const QRgb background = t.palette.color(QPalette::Base).rgb();
@@ -164,7 +169,8 @@ void drawSonagramColumn(QImage &image, QImage &column, const TraceContext &t, co
         QRgb pixel = 0xffffffffu;
         for (int r = first; r < end; ++r)
             pixel &= *reinterpret_cast<const QRgb *>(column.constScanLine(r));
-        reinterpret_cast<QRgb *>(image.scanLine(panel.top + y))[panel.left] = pixel;
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(top + y)) + left;
+        std::fill(row, row + columns, pixel);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "osc/OscLayout.h"
 #include "osc/OscLevel.h"
+#include "osc/OscReadout.h"
 #include "osc/OscWorking.h"
 
 #include <QPoint>
@@ -14,8 +15,8 @@
 
 class QImage;
 class QPainter;
+class QColor;
 class QPalette;
-class QPen;
 
 namespace osc {
 
@@ -24,6 +25,7 @@ struct BarState {
     LevelHold hold;
     ClipLamp lamp;
     double maximum = 0.0; // highest level since the start, dB
+    OscReadout readout;   // the maximum's text
 };
 
 // The buffer's shared inputs of every trace.
@@ -43,12 +45,16 @@ void drawLevelBar(QPainter &dc, const TraceContext &t, const OscRect &bar, const
 void drawXY(QPainter &dc, const TraceContext &t, const OscRect &xy, const float *left, const float *right);
 void drawWaveform(QPainter &dc, const TraceContext &t, const OscRect &panel, const float *samples);
 // dB values a of a channel and, with peak hold on, its hold values and
-// ticks, updated first; meanFrames counts the frames of the Mean hold.
+// ticks, updated first, drawn in peakColour; meanFrames counts the frames
+// of the Mean hold.
 void drawSpectrum(QPainter &dc, const TraceContext &t, const OscRect &panel, const float *a, float *hold,
-                  std::uint32_t *holdTicks, int meanFrames, const QPen &peakPen);
-// Scrolls the sonagram strip of image (not shared) one pixel right and paints the
-// newest column of a at its left edge through column (1 × Lfft, RGB32).
+                  std::uint32_t *holdTicks, int meanFrames, const QColor &peakColour);
+// Scrolls the sonagram strip of image (RGB32, not shared; panel in its
+// logical pixels) columns device pixels right and paints the newest column
+// of a into the columns it freed at the left edge, through column (1 × Lfft,
+// RGB32). Works on the image's device pixels, so that a strip at a
+// device-pixel ratio of 2 costs no scaling.
 void drawSonagramColumn(QImage &image, QImage &column, const TraceContext &t, const OscRect &panel, const float *a,
-                        const QRgb *greys);
+                        const QRgb *greys, int columns);
 
 } // namespace osc

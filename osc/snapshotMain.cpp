@@ -1,6 +1,6 @@
 // Shows the monitor capturing a stereo demonstration tone from the simulated
 // input and saves a picture of its window once the sonagram strips have
-// filled: osc_snapshot FILE.png
+// filled: osc_snapshot FILE.png [WIDTH HEIGHT] (default 1280 800)
 #include "osc/COruxOscView.h"
 #include "osc/CaptureNotice.h"
 #include "osc/DemoTone.h"
@@ -10,21 +10,24 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: osc_snapshot FILE.png\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: osc_snapshot FILE.png [WIDTH HEIGHT]\n");
         return 2;
     }
+    const int width = argc == 4 ? std::atoi(argv[2]) : 1280;
+    const int height = argc == 4 ? std::atoi(argv[3]) : 800;
     orux::audio::SimBackend backend;
     backend.setSignal(osc::demoTone);
     orux::audio::setDefaultBackend(&backend);
     int status = 1;
     {
         COruxOscView view;
-        view.resize(1280, 800);
+        view.resize(width, height);
         view.show();
         if (QTest::qWaitForWindowExposed(&view) && view.startMonitoring()) {
             const int buffers = view.panels().sonL.width() + 20;

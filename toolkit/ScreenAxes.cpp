@@ -41,7 +41,7 @@ void sfAxisH(QPainter &dc, int left, int top, int right, int bottom, double min,
 }
 
 void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min, double max,
-             const char *format, bool showGrid)
+             const char *format, bool showGrid, int labelsAbove)
 {
     const PainterSave saved(dc);
     useAxisStyle(dc);
@@ -51,6 +51,8 @@ void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min,
         return;
     sfTickRulerV(dc, left, top, bottom, layout.first, layout.step, min, max);
     for (const axis::LabelBox &label : layout.labels) {
+        if (label.y + label.height > labelsAbove)
+            continue;
         drawAxisLabel(dc, label);
         if (showGrid)
             drawGridDots(dc, QPoint(left, label.anchor), QPoint(right - 1, label.anchor));

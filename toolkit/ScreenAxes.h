@@ -2,6 +2,7 @@
 #ifndef ORUX_TOOLKIT_SCREEN_AXES_H
 #define ORUX_TOOLKIT_SCREEN_AXES_H
 
+#include <limits>
 #include <string_view>
 
 class QPainter;
@@ -22,8 +23,9 @@ void sfAxisH(QPainter &dc, int left, int top, int right, int bottom, double min,
 // 6 pixels left of the plot and centred on their ticks, never over the
 // ticks (fewer ticks, or a label left out, where one would not fit);
 // showGrid adds grey dotted lines across the plot at the labels; layout:
-// axis::labelsV. GUI thread.
+// axis::labelsV. A label whose box would reach below the row labelsAbove
+// (where a unit text stands) is left out, its tick stays. GUI thread.
 void sfAxisV(QPainter &dc, int left, int top, int right, int bottom, double min, double max,
-             const char *format, bool showGrid);
+             const char *format, bool showGrid, int labelsAbove = std::numeric_limits<int>::max());
 
 #endif

@@ -156,19 +156,21 @@ void sonagram(benchmark::State &state)
     }
 }
 
-// The monitor's repaint: it draws each buffer's traces into a frame image of
-// its logical size (1280 x 800), whose cost does not depend on the ratio
-// (osc_bench times it), and its paint event copies that image onto the
-// screen's pixels.
+// The monitor's repaint: it draws each buffer's traces into a frame image
+// made at the screen's device pixels (osc_bench times that drawing together
+// with this copy), and its paint event copies that image onto the screen's
+// pixels without scaling, in device coordinates.
 void monitor(benchmark::State &state)
 {
     const QSize size(1280, 800);
     QImage image = canvas(size, state);
-    QImage frame(size, QImage::Format_RGB32);
+    QImage frame(image.size(), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(image.devicePixelRatio());
     frame.fill(QColor(236, 236, 236));
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.drawImage(0, 0, frame);
+        painter.setTransform(QTransform::fromScale(1.0 / frame.devicePixelRatio(), 1.0 / frame.devicePixelRatio()));
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(frame.size())), frame, QRectF(frame.rect()));
     }
 }
 

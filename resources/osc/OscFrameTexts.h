@@ -44,10 +44,20 @@ inline constexpr const char *kAboutVersion = "OruxOsc Version 1.0 .26";
 inline constexpr const char *kAboutPurpose = "Real Time Monitor";
 inline constexpr const char *kOk = "OK";
 
+// Where the user left the frame, in the monitor's settings key: pixels.
+inline constexpr const char *kFrameLeft = "FrameLeft";
+inline constexpr const char *kFrameTop = "FrameTop";
+inline constexpr const char *kFrameWidth = "FrameWidth";
+inline constexpr const char *kFrameHeight = "FrameHeight";
+
 } // namespace osc_text
 
 namespace osc_look {
 inline constexpr int kMinWidth = 480;  // the frame's minimum tracking size, pixels
 inline constexpr int kMinHeight = 300;
 inline constexpr int kIconSize = 16;   // toolbar icons, pixels
+// The frame's size when no size of the user's is stored: wide enough that
+// every octave label of the spectra's logarithmic axis reads whole.
+inline constexpr int kOpenWidth = 1100;
+inline constexpr int kOpenHeight = 720;
 } // namespace osc_look

@@ -42,5 +42,7 @@ inline constexpr const char *kKhzAxis = "%3.1f";
 inline constexpr const char *kMaxLeft = "%.2f  ";
 inline constexpr const char *kMaxRight = "   %.2f ";
 inline constexpr const char *kPitch = "%9.2fHz %12s";
+// The pitch readout when the spectrum has no peak (silence).
+inline constexpr const char *kNoPitch = "---Hz";
 
 } // namespace osc_text

@@ -3,12 +3,16 @@
 #include "OscViewFixture.h"
 
 #include "osc/CSDKMainFrame.h"
+#include "osc/OscAxes.h"
+#include "resources/osc/OscFrameTexts.h"
 #include "resources/osc/OscIds.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTest>
@@ -167,6 +171,34 @@ TEST_F(FrameTest, SilenceForFramesLostWhileRecordingIsToldInTheStatusBar)
     const QString line = frame->statusBar()->currentMessage();
     EXPECT_TRUE(line.startsWith("Recording: 84104 frames (1.907 s) were lost")) << line.toStdString();
     EXPECT_TRUE(line.contains("at 4.279 s")) << line.toStdString();
+}
+
+TEST_F(FrameTest, OpensWhereEveryLabelReadsThenWhereTheUserLeftIt)
+{
+    const QSize opening(osc_look::kOpenWidth, osc_look::kOpenHeight);
+    frame = std::make_unique<CSDKMainFrame>(std::make_unique<COruxOscDoc>());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(frame->size(), opening.boundedTo(frame->screen()->availableGeometry().size()));
+
+    frame->resize(opening); // as on a screen that holds it
+    QCoreApplication::processEvents();
+    (void)frameView().grab();
+    const OscRect s = frameView().panels().specL;
+    const QFontMetrics metrics(frameView().font());
+    const double fmax = frameView().params().Fmax;
+    const auto width = [&metrics](const std::string &t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
+    EXPECT_EQ(logAxisPlaced(s.left, s.width(), fmax, width).size(), logAxisLabels(fmax).size())
+        << "every octave label of the spectra at the opening size";
+
+    frame->resize(700, 500);
+    frame->move(40, 30);
+    frame->close();
+    frame = std::make_unique<CSDKMainFrame>(std::make_unique<COruxOscDoc>());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(frame->size(), QSize(700, 500));
+    EXPECT_EQ(frame->pos(), QPoint(40, 30));
 }
 
 TEST_F(FrameTest, CannotBeMadeSmallerThan480By300)

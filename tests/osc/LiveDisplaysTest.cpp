@@ -2,6 +2,8 @@
 // clip lamp on the injected clock, mono panels and the keyboard marker.
 #include "OscViewFixture.h"
 
+#include "osc/OscSpectrumMath.h"
+
 #include "toolkit/TextFormat.h"
 
 #include <QTest>
@@ -33,6 +35,86 @@ TEST_F(LiveDisplaysTest, SilenceKeepsTheMaximumAtFullScaleAndAFullSineReadsZero)
 
     ASSERT_TRUE(view->startMonitoring());
     EXPECT_EQ(formatC("%.2f", view->maximumLevel(0)), "-87.30") << "every start resets the maximum";
+}
+
+// Silence gives bins of -inf dB; none may stick in a hold or an average.
+TEST_F(LiveDisplaysTest, SilentFramesNeitherShowAPitchNorStickInThePeakHold)
+{
+    bool silent = true;
+    backend.setSignal(pcm16([&silent](std::uint64_t frame, int) {
+        return silent ? std::int16_t{0}
+                      : static_cast<std::int16_t>(std::lround(16384.0 * std::sin(2.0 * M_PI * 440.0 * frame / 44100.0)));
+    }));
+    makeView();
+    const struct {
+        int hold;
+        const char *name;
+    } modes[] = {{0, "none"}, {1, "Auto"}, {2, "Max"}, {3, "Mean"}};
+    for (const auto &mode : modes) {
+        SCOPED_TRACE(mode.name);
+        silent = true;
+        view->params().FftPeakHold = mode.hold;
+        ASSERT_TRUE(view->startMonitoring());
+        runBuffer(tick + 100); // the first frame after the start is silent
+        runBuffer(tick + 100);
+        EXPECT_EQ(view->pitch(), kNoPitch) << "silence has no pitch";
+        silent = false;
+        for (int frame = 0; frame < 4; ++frame)
+            runBuffer(tick + 100);
+        EXPECT_NEAR(view->pitch(), 440.0, 1.0) << "later frames of a tone";
+    }
+}
+
+// Whatever a readout showed before, it shows its latest text as it would on a fresh frame.
+TEST_F(LiveDisplaysTest, ReadoutsKeepNoCharacterOfAnEarlierReading)
+{
+    double hz = 0.0; // 0: silence
+    backend.setSignal(pcm16([&hz](std::uint64_t frame, int) {
+        return static_cast<std::int16_t>(std::lround(16384.0 * std::sin(2.0 * M_PI * hz * frame / 44100.0)));
+    }));
+    makeView();
+    view->params().FftPeakHold = 0; // the pitch of the latest buffer alone
+    const struct {
+        double before;
+        double after;
+    } cases[] = {{11025.0, 0.0}, {11025.0, 441.0}, {441.0, 11025.0}};
+    const OscPanels &p = view->panels();
+    const auto outsidePanels = [&p](int x, int y) {
+        for (const OscRect *r : {&p.waveL, &p.waveR, &p.specL, &p.specR, &p.sonL, &p.sonR, &p.barL, &p.barR, &p.clipL,
+                                 &p.clipR, &p.xy})
+            if (x >= r->left - 1 && x <= r->right && y >= r->top - 1 && y <= r->bottom)
+                return false;
+        return true;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " Hz, then " << c.after << " Hz");
+        hz = c.before;
+        ASSERT_TRUE(view->startMonitoring());
+        runBuffer(tick + 100);
+        hz = c.after;
+        runBuffer(tick + 100);
+        const QImage overOld = view->image().copy();
+        view->repaintAll(); // the same readings once more, on a fresh frame
+        runBuffer(tick + 100);
+        const QImage &onFresh = view->image();
+        for (int y = 0; y < onFresh.height(); ++y)
+            for (int x = 0; x < onFresh.width(); ++x)
+                ASSERT_TRUE(!outsidePanels(x, y) || overOld.pixel(x, y) == onFresh.pixel(x, y))
+                    << "at " << x << "," << y;
+    }
+}
+
+TEST_F(LiveDisplaysTest, SilenceScrollsOnlyBackgroundThroughTheSonagramStrips)
+{
+    makeView();
+    ASSERT_TRUE(view->startMonitoring());
+    for (int i = 0; i < 8; ++i)
+        runBuffer(tick + 100);
+    const QRgb base = view->palette().color(QPalette::Base).rgb();
+    for (const OscRect *r : {&view->panels().sonL, &view->panels().sonR})
+        for (int y = r->top; y < r->bottom; ++y)
+            for (int x = r->left; x < r->right; ++x)
+                ASSERT_EQ(view->image().pixel(x, y), base) << "at " << x << "," << y;
 }
 
 TEST_F(LiveDisplaysTest, TheClipLampLightsAtMinus32768AndStaysThreeSeconds)

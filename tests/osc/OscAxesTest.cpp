@@ -22,6 +22,26 @@ TEST(OscAxes, LogLabelsRunInOctavesFromTheLargestThousandTimesPowerOfTwo)
     EXPECT_TRUE(logAxisLabels(10.0).empty());
 }
 
+// Octave labels of the logarithmic axis under panels of a 480-pixel window
+// up to a wide one, 7 pixels a character: none may touch another.
+TEST(OscAxes, LogLabelsThatWouldRunTogetherAreLeftOut)
+{
+    const TextWidth width = [](const std::string &s) { return static_cast<int>(7 * s.size()); };
+    const struct {
+        int width;
+        bool all;
+    } rows[] = {{40, false}, {190, false}, {300, false}, {600, true}};
+    for (const auto &row : rows) {
+        const std::vector<PlacedLabel> labels = logAxisPlaced(30, row.width, 22050.0, width);
+        ASSERT_FALSE(labels.empty()) << row.width;
+        EXPECT_EQ(labels.front().text, "16000") << "the top label stays";
+        EXPECT_EQ(labels.size() == logAxisLabels(22050.0).size(), row.all) << row.width;
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_GE(labels[i - 1].left, labels[i].right + kLabelGap)
+                << labels[i].text << " runs into " << labels[i - 1].text << " at width " << row.width;
+    }
+}
+
 TEST(OscAxes, RoundSteps)
 {
     const struct {

@@ -100,8 +100,8 @@ TEST(OscSpectrumMath, PitchIsTheStrongestPeakRefined)
     const double offset = (40.0 - 45.0) / (4.0 * ((40.0 + 45.0) / 2.0 - 50.0));
     EXPECT_NEAR(spectrumPitch(a.data(), 64, 8000.0, 128), (20.0 + offset) * 8000.0 / 128.0, 1e-9);
 
-    std::vector<float> flat(64, -10.0f); // no peak above 0: bin 1
-    EXPECT_DOUBLE_EQ(spectrumPitch(flat.data(), 64, 8000.0, 128), 62.5);
+    std::vector<float> flat(64, -10.0f); // no peak above 0: no pitch rather than bin 1's 62.5 Hz
+    EXPECT_EQ(spectrumPitch(flat.data(), 64, 8000.0, 128), kNoPitch);
 }
 
 } // namespace
