@@ -1,0 +1,24 @@
+// A one-pixel trace as the screen's own pixels show it: one vertical run
+// per device column, so that a repaint above scale 1 writes whole runs
+// instead of stroking pixel by pixel. Pure computation; any thread.
+#ifndef ORUX_TOOLKIT_TRACE_COLUMNS_H
+#define ORUX_TOOLKIT_TRACE_COLUMNS_H
+
+#include <QRect>
+
+#include <vector>
+
+class QPoint;
+class QTransform;
+
+// The device pixels of the polyline through points[0..n) (logical
+// coordinates, caller-owned), mapped by toDevice (a scale and translation
+// only), as rectangles one device column wide (neighbouring columns with the
+// same run merged), in increasing x. Each segment is rasterised as a
+// one-pixel line: one pixel per column where it is gentle, one per row
+// where it is steep. A steep segment between neighbouring logical columns
+// instead inks its whole height in every device column between them: the
+// data has no finer columns, and a dense band stays solid, not striped.
+std::vector<QRect> sfTraceColumns(const QPoint *points, int n, const QTransform &toDevice);
+
+#endif
