@@ -27,6 +27,9 @@ public:
         m_bottom[k] = std::max({m_bottom[k], y0, y1});
     }
 
+    int top(int x) const { return m_top[std::size_t(x - m_x0)]; }
+    int bottom(int x) const { return m_bottom[std::size_t(x - m_x0)]; }
+
     std::vector<QRect> rects() const
     {
         std::vector<QRect> out;
@@ -50,9 +53,14 @@ private:
     std::vector<int> m_bottom;
 };
 
+// The pixel a cosmetic line through p inks, as Qt's own lines and axes do:
+// the one whose top left corner p falls on or after.
+int devicePixel(double at) { return int(std::floor(at + 1e-6)); }
+
 QPoint devicePixel(const QTransform &toDevice, QPoint p)
 {
-    return QPoint(qRound(toDevice.m11() * p.x() + toDevice.dx()), qRound(toDevice.m22() * p.y() + toDevice.dy()));
+    return QPoint(devicePixel(toDevice.m11() * p.x() + toDevice.dx()),
+                  devicePixel(toDevice.m22() * p.y() + toDevice.dy()));
 }
 
 int roundedRatio(int numerator, int step, int denominator)
@@ -60,10 +68,30 @@ int roundedRatio(int numerator, int step, int denominator)
     return int(std::floor(double(numerator) * step / denominator + 0.5));
 }
 
-// The segment p ... q (device pixels), one pixel per column where it is
+// The segment from ... to (device pixels), one pixel per column where it is
 // gentle and one per row where it is steep, as a line is rasterised.
-void addSegment(ColumnRuns &runs, QPoint p, QPoint q, bool neighbours)
+// Between neighbouring logical columns (neighbours, from on the left) the
+// device columns between belong to from's logical column, so they get its
+// run when it has one, and a steep segment inks its whole height in each.
+void addSegment(ColumnRuns &runs, QPoint from, QPoint to, bool neighbours)
 {
+    if (neighbours) {
+        const int top = runs.top(from.x());
+        const int bottom = runs.bottom(from.x());
+        const bool steep = std::abs(to.y() - from.y()) > to.x() - from.x();
+        for (int x = from.x() + 1; x < to.x(); ++x) {
+            if (top < bottom)
+                runs.add(x, top, bottom);
+            if (steep)
+                runs.add(x, from.y(), to.y());
+        }
+        if (steep) {
+            runs.add(to.x(), to.y(), to.y());
+            return;
+        }
+    }
+    QPoint p = from;
+    QPoint q = to;
     if (p.x() > q.x())
         std::swap(p, q);
     const int dx = q.x() - p.x();
@@ -75,11 +103,6 @@ void addSegment(ColumnRuns &runs, QPoint p, QPoint q, bool neighbours)
             const int y = p.y() + roundedRatio(dy, x - p.x(), dx);
             runs.add(x, y, y);
         }
-    } else if (neighbours) {
-        runs.add(p.x(), p.y(), p.y());
-        for (int x = p.x() + 1; x < q.x(); ++x)
-            runs.add(x, p.y(), q.y());
-        runs.add(q.x(), q.y(), q.y());
     } else {
         const int step = dy > 0 ? 1 : -1;
         for (int y = p.y(); y != q.y() + step; y += step) {
@@ -104,6 +127,6 @@ std::vector<QRect> sfTraceColumns(const QPoint *points, int n, const QTransform 
     runs.add(device[0].x(), device[0].y(), device[0].y());
     for (int i = 1; i < n; ++i)
         addSegment(runs, device[std::size_t(i - 1)], device[std::size_t(i)],
-                   std::abs(points[i].x() - points[i - 1].x()) == 1);
+                   points[i].x() == points[i - 1].x() + 1 && toDevice.m11() > 0);
     return runs.rects();
 }

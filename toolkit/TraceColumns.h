@@ -16,9 +16,10 @@ class QTransform;
 // only), as rectangles one device column wide (neighbouring columns with the
 // same run merged), in increasing x. Each segment is rasterised as a
 // one-pixel line: one pixel per column where it is gentle, one per row
-// where it is steep. A steep segment between neighbouring logical columns
-// instead inks its whole height in every device column between them: the
-// data has no finer columns, and a dense band stays solid, not striped.
+// where it is steep. The device columns between neighbouring logical
+// columns get the left one's run, and a steep segment between them inks its
+// whole height in each of them: the data has no finer columns, and a dense
+// band stays solid, not striped.
 std::vector<QRect> sfTraceColumns(const QPoint *points, int n, const QTransform &toDevice);
 
 #endif

@@ -101,29 +101,41 @@ int gappedColumns(const QImage &image, int first, int last, int top, int bottom)
     return gapped;
 }
 
-// A long region's envelope puts a low and a high point into each logical
-// column. At a ratio above 1 the columns lie apart on the screen; the
-// device columns between them must still be inked over the band's height,
-// or the band shows stripes. A gentle slope stays a thin line.
+// A long region's envelope puts several values into each logical column. At
+// a ratio above 1 the columns lie apart on the screen; the device columns
+// between them must still be inked over the band's height, or the band
+// shows stripes. A gentle slope stays a thin line.
 TEST(PlotTrace, DenseBandStaysSolidBetweenLogicalColumns)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> low(80, 90);
     std::uniform_int_distribution<int> high(10, 20);
-    Points band;
+    Points pairs;
+    Points bursts;
     for (int x = 10; x < 150; ++x) {
-        band.emplace_back(x, low(random));
-        band.emplace_back(x, high(random));
+        pairs.emplace_back(x, low(random));
+        pairs.emplace_back(x, high(random));
+        for (const int y : {50, low(random), high(random), 50})
+            bursts.emplace_back(x, y);
     }
+    const struct {
+        Points band;
+        const char *reason;
+    } rows[] = {
+        {pairs, "min/max pairs: steep joins from each column's high to the next one's low"},
+        {bursts, "each column leaves where the next begins: flat joins inside tall columns"},
+    };
     Points slope;
     for (int x = 10; x < 150; ++x)
         slope.emplace_back(x, 90 - x / 2);
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        const QImage solid = stroked(band, ratio, true);
-        EXPECT_EQ(gappedColumns(solid, int(std::ceil(10 * ratio)), int(149 * ratio), int(21 * ratio),
-                                int(79 * ratio)),
-                  0)
-            << ratio;
+        for (const auto &row : rows) {
+            const QImage solid = stroked(row.band, ratio, true);
+            EXPECT_EQ(gappedColumns(solid, int(std::ceil(10 * ratio)), int(149 * ratio), int(21 * ratio),
+                                    int(79 * ratio)),
+                      0)
+                << ratio << ": " << row.reason;
+        }
         // The slope climbs half a pixel per column: at most one device row
         // more than the ratio per device column.
         const QImage thin = stroked(slope, ratio, true);
