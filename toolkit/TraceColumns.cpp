@@ -30,24 +30,47 @@ public:
     int top(int x) const { return m_top[std::size_t(x - m_x0)]; }
     int bottom(int x) const { return m_bottom[std::size_t(x - m_x0)]; }
 
+    // The runs as rectangles: neighbouring columns share one wide rectangle
+    // over the rows they all cover (at least half of each one's run), and
+    // keep one-column rectangles only for the rest. Filling a wide
+    // rectangle writes whole rows at once; a one-column one a pixel a row.
     std::vector<QRect> rects() const
     {
         std::vector<QRect> out;
-        for (std::size_t k = 0; k < m_top.size(); ++k) {
-            const int x = m_x0 + int(k);
-            const int top = m_top[k];
-            const int bottom = m_bottom[k];
-            if (top > bottom)
+        const int width = int(m_top.size());
+        for (int k = 0; k < width;) {
+            if (empty(k)) {
+                ++k;
                 continue;
-            if (!out.empty() && out.back().right() + 1 == x && out.back().top() == top && out.back().bottom() == bottom)
-                out.back().setRight(x);
-            else
-                out.emplace_back(QPoint(x, top), QPoint(x, bottom));
+            }
+            int top = m_top[std::size_t(k)];
+            int bottom = m_bottom[std::size_t(k)];
+            int end = k + 1;
+            for (; end < width && !empty(end); ++end) {
+                const int t = std::max(top, m_top[std::size_t(end)]);
+                const int b = std::min(bottom, m_bottom[std::size_t(end)]);
+                if (2 * (b - t + 1) < std::max(height(k), height(end)))
+                    break;
+                top = t;
+                bottom = b;
+            }
+            out.emplace_back(m_x0 + k, top, end - k, bottom - top + 1);
+            for (int c = k; c < end; ++c) {
+                const int x = m_x0 + c;
+                if (m_top[std::size_t(c)] < top)
+                    out.emplace_back(QPoint(x, m_top[std::size_t(c)]), QPoint(x, top - 1));
+                if (m_bottom[std::size_t(c)] > bottom)
+                    out.emplace_back(QPoint(x, bottom + 1), QPoint(x, m_bottom[std::size_t(c)]));
+            }
+            k = end;
         }
         return out;
     }
 
 private:
+    bool empty(int k) const { return m_top[std::size_t(k)] > m_bottom[std::size_t(k)]; }
+    int height(int k) const { return m_bottom[std::size_t(k)] - m_top[std::size_t(k)] + 1; }
+
     int m_x0;
     std::vector<int> m_top;
     std::vector<int> m_bottom;

@@ -13,10 +13,9 @@ class QTransform;
 
 // The device pixels of the polyline through points[0..n) (logical
 // coordinates, caller-owned), mapped by toDevice (a scale and translation
-// only), as rectangles one device column wide (neighbouring columns with the
-// same run merged), in increasing x. Each segment is rasterised as a
-// one-pixel line: one pixel per column where it is gentle, one per row
-// where it is steep. The device columns between neighbouring logical
+// only), as rectangles that together cover exactly those pixels. Each
+// segment is rasterised as a one-pixel line: one pixel per column where it
+// is gentle, one per row where it is steep. The device columns between neighbouring logical
 // columns get the left one's run, and a steep segment between them inks its
 // whole height in each of them: the data has no finer columns, and a dense
 // band stays solid, not striped.
