@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Saves screenshots of the main window at scale 1 and at scale 2
-# (QT_SCALE_FACTOR=2) with a spoken sentence open in a waveform window, to
-# check by eye that every axis label reads whole and the cursor sits on the
-# trace. Builds the Release configuration like scripts/run.sh and runs on a
-# virtual X display (Xvfb); prints the screenshots' paths.
+# Saves screenshots of the main window at scales 1, 1.5 and 2
+# (QT_SCALE_FACTOR) with a spoken sentence open in the head bar and in a
+# waveform, a sonagram and a spectrum window side by side, to check by eye
+# that every axis label reads whole, no trace shows stripes and the cursor
+# sits on the trace. Builds the Release configuration like scripts/run.sh
+# and runs on a virtual X display (Xvfb); prints the screenshots' paths.
 #
 #   bash scripts/axis-screenshots.sh [OUTDIR]     (default: build/screenshots)
 set -euo pipefail
@@ -21,8 +22,8 @@ espeak-ng -w "$speech" "Every axis label of the waveform reads whole, at one sca
 
 # The data log lands in the working folder.
 cd "$root/build"
-for scale in 1 2; do
+for scale in 1 1.5 2; do
   QT_SCALE_FACTOR=$scale xvfb-run --auto-servernum \
-    --server-args="-screen 0 $((1280 * scale))x$((800 * scale))x24" \
-    ./son/app/OruxSon --screenshot "$out/OruxSon-scale$scale.png" --waveform "$speech"
+    --server-args="-screen 0 $(awk "BEGIN { print 1280 * $scale }")x$(awk "BEGIN { print 800 * $scale }")x24" \
+    ./son/app/OruxSon --screenshot "$out/OruxSon-scale$scale.png" --waveform --sonagram --spectrum "$speech"
 done

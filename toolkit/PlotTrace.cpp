@@ -1,11 +1,16 @@
 #include "toolkit/PlotTrace.h"
 
+#include "toolkit/TraceColumns.h"
+
+#include <QBrush>
 #include <QColor>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QTransform>
 
 #include <algorithm>
+#include <vector>
 
 int sfReduceTraceColumns(QPoint *points, int n)
 {
@@ -40,5 +45,22 @@ int sfReduceTraceColumns(QPoint *points, int n)
 void sfDrawTrace(QPainter &dc, QPoint *points, int n, const QColor &colour)
 {
     dc.setPen(QPen(colour, 0));
-    dc.drawPolyline(points, sfReduceTraceColumns(points, n));
+    const int kept = sfReduceTraceColumns(points, n);
+    const QTransform toDevice = dc.deviceTransform();
+    if (toDevice.type() != QTransform::TxScale) {
+        dc.drawPolyline(points, kept);
+        return;
+    }
+    const std::vector<QRect> columns = sfTraceColumns(points, kept, toDevice);
+    // Filled in device pixels: the world transform undoes the rest of the
+    // painter's mapping (clipping stays where it was set).
+    const QTransform world = dc.worldTransform();
+    const QBrush brush = dc.brush();
+    dc.setWorldTransform(toDevice.inverted() * world);
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(colour);
+    dc.drawRects(columns.data(), int(columns.size()));
+    dc.setBrush(brush);
+    dc.setPen(QPen(colour, 0));
+    dc.setWorldTransform(world);
 }

@@ -17,6 +17,9 @@ int sfReduceTraceColumns(QPoint *points, int n);
 
 // Reduces points[0..n) as above (so it changes them) and strokes them with
 // a cosmetic (width 0) pen of colour: one device pixel wide at any scale.
+// Where the painter maps a logical pixel onto several device columns, a
+// steep join between neighbouring columns is stroked vertically through
+// the device columns between them, so a dense trace stays a solid band.
 // Leaves the painter's pen set. Thread of the painter.
 void sfDrawTrace(QPainter &dc, QPoint *points, int n, const QColor &colour);
 

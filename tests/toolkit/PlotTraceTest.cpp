@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -74,8 +75,8 @@ Points noisyTrace()
 TEST(PlotTrace, ReducedTraceCoversTheSamePixelsOneDevicePixelWide)
 {
     const Points trace = noisyTrace();
+    EXPECT_EQ(stroked(trace, 1.0, true), stroked(trace, 1.0, false));
     for (const qreal ratio : {1.0, 2.0}) {
-        EXPECT_EQ(stroked(trace, ratio, true), stroked(trace, ratio, false)) << ratio;
         // A single column's stroke at ratio 2 is one device column, not the
         // two a scaled 1-pixel pen would fill.
         const QImage image = stroked({{50, 10}, {50, 90}}, ratio, true);
@@ -83,6 +84,67 @@ TEST(PlotTrace, ReducedTraceCoversTheSamePixelsOneDevicePixelWide)
         EXPECT_EQ(image.pixel(device, int(50 * ratio)), QColor(Qt::black).rgb()) << ratio;
         EXPECT_EQ(image.pixel(device + 1, int(50 * ratio)), QColor(Qt::white).rgb()) << ratio;
         EXPECT_EQ(image.pixel(device - 1, int(50 * ratio)), QColor(Qt::white).rgb()) << ratio;
+    }
+}
+
+// Device columns first ... last - 1 of rows top ... bottom - 1 that hold no
+// ink in at least one row.
+int gappedColumns(const QImage &image, int first, int last, int top, int bottom)
+{
+    int gapped = 0;
+    for (int x = first; x < last; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (image.pixel(x, y) == QColor(Qt::white).rgb()) {
+                ++gapped;
+                break;
+            }
+    return gapped;
+}
+
+// A long region's envelope puts several values into each logical column. At
+// a ratio above 1 the columns lie apart on the screen; the device columns
+// between them must still be inked over the band's height, or the band
+// shows stripes. A gentle slope stays a thin line.
+TEST(PlotTrace, DenseBandStaysSolidBetweenLogicalColumns)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> low(80, 90);
+    std::uniform_int_distribution<int> high(10, 20);
+    Points pairs;
+    Points bursts;
+    for (int x = 10; x < 150; ++x) {
+        pairs.emplace_back(x, low(random));
+        pairs.emplace_back(x, high(random));
+        for (const int y : {50, low(random), high(random), 50})
+            bursts.emplace_back(x, y);
+    }
+    const struct {
+        Points band;
+        const char *reason;
+    } rows[] = {
+        {pairs, "min/max pairs: steep joins from each column's high to the next one's low"},
+        {bursts, "each column leaves where the next begins: flat joins inside tall columns"},
+    };
+    Points slope;
+    for (int x = 10; x < 150; ++x)
+        slope.emplace_back(x, 90 - x / 2);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const auto &row : rows) {
+            const QImage solid = stroked(row.band, ratio, true);
+            EXPECT_EQ(gappedColumns(solid, int(std::ceil(10 * ratio)), int(149 * ratio), int(21 * ratio),
+                                    int(79 * ratio)),
+                      0)
+                << ratio << ": " << row.reason;
+        }
+        // The slope climbs half a pixel per column: at most one device row
+        // more than the ratio per device column.
+        const QImage thin = stroked(slope, ratio, true);
+        for (int x = int(std::ceil(10 * ratio)); x < int(149 * ratio); ++x) {
+            int ink = 0;
+            for (int y = 0; y < thin.height(); ++y)
+                ink += thin.pixel(x, y) != QColor(Qt::white).rgb();
+            EXPECT_LE(ink, int(std::ceil(ratio)) + 1) << ratio << " at device column " << x;
+        }
     }
 }
 

@@ -21,8 +21,10 @@ void drawCurve(QPainter &painter, const QRect &area, const float *values, SfBinS
                      area.top() + area.height(), levels.low, levels.high);
     // A wide printer pen's joins depend on every point; a cosmetic screen
     // pen's pixels do not, and the screen shows one column per few bins.
-    const int shown = painter.pen().isCosmetic() ? sfReduceTraceColumns(line.data(), n) : n;
-    painter.drawPolyline(line.data(), shown);
+    if (painter.pen().isCosmetic())
+        sfDrawTrace(painter, line.data(), n, painter.pen().color());
+    else
+        painter.drawPolyline(line.data(), n);
 }
 
 } // namespace

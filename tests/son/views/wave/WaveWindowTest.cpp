@@ -320,3 +320,29 @@ TEST_F(WaveWindow, TraceStaysOneDevicePixelWideAtScaleTwo)
 }
 
 } // namespace
+
+// A long region of a loud tone is a dense band of min/max pairs. Above scale
+// 1 its logical columns lie apart on the screen's pixels; the device columns
+// between them are inked over the band too, so it shows no stripes.
+TEST_F(WaveWindow, DenseBandHasNoEmptyDeviceColumnAboveScaleOne)
+{
+    ASSERT_NE(show(writeWave("band.wav", tone(kRate, 10)), 0, kRate, 400), nullptr);
+    const int left = view->points().pixelOf(0) + 2;
+    const int right = view->points().pixelOf(display().count - 1) - 2;
+    const int top = view->height() / 4;
+    const int bottom = view->height() / 2 - 10; // above the zero line, inside the band
+    for (const qreal ratio : {1.5, 2.0}) {
+        QImage picture(view->size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        view->render(&picture);
+        std::vector<int> gaps;
+        for (int x = int(left * ratio); x < int(right * ratio); ++x)
+            for (int y = int(top * ratio); y < int(bottom * ratio); ++y)
+                if (qGray(picture.pixel(x, y)) >= 128) {
+                    gaps.push_back(x);
+                    break;
+                }
+        EXPECT_TRUE(gaps.empty()) << "at scale " << ratio << ", " << gaps.size() << " device columns with gaps, first "
+                                  << (gaps.empty() ? -1 : gaps.front());
+    }
+}
