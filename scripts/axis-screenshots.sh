@@ -20,8 +20,12 @@ mkdir -p "$out"
 speech="$out/speech.wav"
 espeak-ng -w "$speech" "Every axis label of the waveform reads whole, at one scale and at two."
 
-# The data log lands in the working folder.
+# The data log lands in the working folder; settings go to a folder of
+# their own, so the user's are neither read nor changed.
 cd "$root/build"
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
 for scale in 1 1.5 2; do
   QT_SCALE_FACTOR=$scale xvfb-run --auto-servernum \
     --server-args="-screen 0 $(awk "BEGIN { print 1280 * $scale }")x$(awk "BEGIN { print 800 * $scale }")x24" \
