@@ -28,6 +28,7 @@ void CSfAnalysisItem::changeSpan(std::uint32_t start, std::uint32_t end, SpanSte
     m_span.start = start;
     m_span.end = end;
     m_span.length = end - start;
+    relabel();
 }
 
 bool CSfAnalysisItem::restoreSpan()
@@ -36,5 +37,6 @@ bool CSfAnalysisItem::restoreSpan()
         return false;
     m_span = m_previousSpans.back();
     m_previousSpans.pop_back();
+    relabel();
     return true;
 }

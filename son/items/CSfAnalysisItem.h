@@ -36,6 +36,10 @@ public:
     bool restoreSpan();
 
 protected:
+    // Sets the label from the span as it is now; called when the span
+    // changes. The base has no label of its own.
+    virtual void relabel() {}
+
     enum class SpanLength { Measured, Unset };
     // Where the item hangs: below the item it was made from, or below that
     // item's sound file (when it has one).

@@ -2,6 +2,7 @@
 
 #include "CSfAnalysisItem.h"
 #include "CSfHead.h"
+#include "Document.h"
 #include "CSfPlay.h"
 #include "HeadWindowPort.h"
 #include "PlayPositionEvent.h"
@@ -172,6 +173,12 @@ bool CTimeCursorView::restoreRegion()
 
 void CTimeCursorView::showNewSpan()
 {
+    // The window and the tree name the region shown.
+    if (CSfBase *item = GetItem()) {
+        if (document())
+            document()->setTitle(item->label());
+        host().itemRelabelled(item);
+    }
     spanChanged();
     UpdateHeadSelection();
     if (HeadWindowPort *head = host().headPort())

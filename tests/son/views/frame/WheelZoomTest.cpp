@@ -5,6 +5,7 @@
 // region before.
 #include "CHeadWnd.h"
 #include "CMainFrame.h"
+#include "CProjectTree.h"
 #include "CSfHead.h"
 #include "CSfSon.h"
 #include "CSfWav.h"
@@ -174,6 +175,7 @@ TEST_F(WheelZoom, OverAWaveformTheRegionFollowsTheWheel)
         auto *view = openView<CWavScrollView>(AnalysisKind::Waveform, c.before);
         ASSERT_NE(view, nullptr);
         CSfWav &item = *view->waveform();
+        const QString labelBefore = item.label();
         const std::uint32_t framesPerPixel = (c.before.end - c.before.start) / std::uint32_t(view->width() - 32) + 1;
         turn(view, pointAt(view, item.span(), c.pointerFrame), c.deltas, c.keys);
         const SfSpan &shown = item.span();
@@ -188,6 +190,12 @@ TEST_F(WheelZoom, OverAWaveformTheRegionFollowsTheWheel)
         EXPECT_EQ(std::uint32_t(band.end), shown.end);
         // The cursor starts afresh at the region's start.
         EXPECT_EQ(view->cursor().curPos, shown.start);
+        // The window and its node name the region shown.
+        if (c.after.start != c.before.start || c.after.end != c.before.end) {
+            EXPECT_NE(item.label(), labelBefore);
+        }
+        EXPECT_EQ(activeFrame()->windowTitle(), item.label());
+        EXPECT_EQ(tree().find(&item)->text(0), item.label());
     }
 }
 
@@ -200,6 +208,7 @@ TEST_F(WheelZoom, BackspaceReturnsToThePreviousRegion)
     CSfWav &item = *view->waveform();
     const auto region = [&item] { return std::vector<std::uint32_t>{item.span().start, item.span().end}; };
     const std::vector<std::uint32_t> opened = region();
+    const QString openedLabel = item.label();
     const QPoint middle(view->width() / 2, view->height() / 2);
 
     QTest::keyClick(view, Qt::Key_Backspace); // nothing to go back to
@@ -228,7 +237,9 @@ TEST_F(WheelZoom, BackspaceReturnsToThePreviousRegion)
         EXPECT_EQ(view->cursor().curPos, step.region[0]);
         const SfTask &band = item.GetHead()->record().task;
         EXPECT_EQ(std::uint32_t(band.start), step.region[0]);
+        EXPECT_EQ(activeFrame()->windowTitle(), item.label());
     }
+    EXPECT_EQ(item.label(), openedLabel);
 }
 
 // The sonagram computes the new region anew, never narrower than its FFT
