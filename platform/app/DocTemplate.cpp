@@ -1,9 +1,16 @@
 #include "DocTemplate.h"
 
+#include "CascadePlacement.h"
 #include "Document.h"
 #include "View.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <algorithm>
+#include <optional>
 
 namespace orux {
 
@@ -12,6 +19,34 @@ constexpr int kDocumentNameField = 1;
 // A new frame covers this share of the area in each direction.
 constexpr int kFrameShareNumerator = 3;
 constexpr int kFrameShareDenominator = 4;
+
+// The top-left corner of the window opened before frame, when it is shown
+// in its normal state; none otherwise.
+std::optional<QPoint> previousCorner(QMdiArea &area, const QMdiSubWindow *frame)
+{
+    const QList<QMdiSubWindow *> windows = area.subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it == frame)
+            continue;
+        if (!(*it)->isVisible() || (*it)->isMinimized() || (*it)->isMaximized())
+            return std::nullopt;
+        return (*it)->pos();
+    }
+    return std::nullopt;
+}
+
+// A new frame one title bar below and right of the one before, inside the
+// visible workspace (the area's own placement puts the second frame beside
+// the first, mostly outside the view).
+void placeFrame(QMdiArea &area, QMdiSubWindow &frame)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(&frame);
+    const int step = std::max(frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &frame), 1);
+    const QSize visible = area.viewport()->size();
+    frame.setGeometry(cascadedFrame(visible, visible * kFrameShareNumerator / kFrameShareDenominator,
+                                    frame.minimumSizeHint(), previousCorner(area, &frame), step));
+}
 } // namespace
 
 DocTemplate::DocTemplate(int resourceId, QString documentString, QIcon icon, DocumentFactory makeDocument,
@@ -36,8 +71,7 @@ Document *DocTemplate::openNewDocument(QMdiArea &area)
     frame->setWindowIcon(m_icon);
     ChildFrame *shown = frame.release();
     area.addSubWindow(shown);
-    const QSize areaSize = area.viewport()->size();
-    shown->resize(areaSize * kFrameShareNumerator / kFrameShareDenominator);
+    placeFrame(area, *shown);
     for (View *view : shown->views())
         view->onInitialUpdate();
     shown->show();

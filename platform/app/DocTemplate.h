@@ -35,7 +35,8 @@ public:
     // Makes a document and runs its new-document step, then its frame and
     // views in area, titled with the document name and a running number,
     // then runs the views' initial update and shows the frame at three
-    // quarters of the area's size, active. Returns the document (owned by
+    // quarters of the area's visible size, cascaded below the frame opened
+    // before it and wholly inside the visible area, active. Returns the document (owned by
     // its frame) or null when a step failed; nothing is then left behind.
     Document *openNewDocument(QMdiArea &area);
 

@@ -54,6 +54,17 @@ removes its analysis, and every analysis made from it, from the tree.</p>
 <tr><td>F8</td><td>play from the cursor to the end</td></tr>
 <tr><td>Esc, Numpad 0, F7</td><td>stop playing</td></tr>
 </table>
+<p>The mouse wheel over the head narrows the selection around the pointer
+(wheel forward) or widens it (wheel back); Shift+wheel or a sideways wheel
+moves it. Over a sonagram or waveform window the wheel does the same to the
+region the window shows, and the window analyses the new region at once:</p>
+<table>
+<tr><td>Wheel</td><td>narrow or widen the region around the pointer</td></tr>
+<tr><td>Shift+wheel, sideways wheel</td><td>move the region earlier or later</td></tr>
+<tr><td>Backspace</td><td>back to the region before the last turns of the wheel</td></tr>
+</table>
+<p>A region stays inside its file and keeps at least one FFT length in a
+sonagram, 32 frames in a waveform and two pixels in the head.</p>
 <p>In a spectrum window and in the RMS pane below a sonagram, F6 and Shift+F6
 move to the other pane of the window.</p>
 <p>A sonagram or spectrum is computed once, when its window opens, while the

@@ -19,6 +19,13 @@ public:
     std::int64_t done() const noexcept { return m_done.load(std::memory_order_relaxed); }
     std::int64_t total() const noexcept { return m_total.load(std::memory_order_relaxed); }
 
+    // Before a new computation, while none runs: no cancel request, no steps.
+    void reset() noexcept
+    {
+        m_cancel.store(false, std::memory_order_relaxed);
+        start(0);
+    }
+
     // Computing side.
     void start(std::int64_t total) noexcept
     {

@@ -20,3 +20,23 @@ std::string CSfAnalysisItem::frameTime(std::int32_t frame) const
     const float sr = m_head ? static_cast<float>(m_head->record().sr) : 0.0f;
     return sfFramesToTime(static_cast<std::uint32_t>(frame), sr, 0);
 }
+
+void CSfAnalysisItem::changeSpan(std::uint32_t start, std::uint32_t end, SpanStep step)
+{
+    if (step == SpanStep::New || m_previousSpans.empty())
+        m_previousSpans.push_back(m_span);
+    m_span.start = start;
+    m_span.end = end;
+    m_span.length = end - start;
+    relabel();
+}
+
+bool CSfAnalysisItem::restoreSpan()
+{
+    if (m_previousSpans.empty())
+        return false;
+    m_span = m_previousSpans.back();
+    m_previousSpans.pop_back();
+    relabel();
+    return true;
+}

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CSfAnalysisItem : public CSfBase {
 public:
@@ -25,8 +26,20 @@ public:
     const SfTask &parentTask() const { return m_parentTask; }
     // Start, end, length (frames) and channel of the analysed region.
     const SfSpan &span() const { return m_span; }
+    // How a span change counts for going back: a step of its own, or part of
+    // the step before it (several wheel notches in a row are one step).
+    enum class SpanStep { New, Continued };
+    // The item shows frames start ... end (start <= end) of its channel from
+    // now on. A new step keeps the span it had to go back to.
+    void changeSpan(std::uint32_t start, std::uint32_t end, SpanStep step);
+    // Back to the span before the last step; false when there is none.
+    bool restoreSpan();
 
 protected:
+    // Sets the label from the span as it is now; called when the span
+    // changes. The base has no label of its own.
+    virtual void relabel() {}
+
     enum class SpanLength { Measured, Unset };
     // Where the item hangs: below the item it was made from, or below that
     // item's sound file (when it has one).
@@ -45,4 +58,5 @@ private:
     CSfHead *m_head;
     CSfBase *m_parent;
     SfSpan m_span;
+    std::vector<SfSpan> m_previousSpans; // the latest last
 };

@@ -10,9 +10,15 @@ CSfSon::CSfSon(CSfBase &parent, const CSfParam &store)
     m_params.channel = span().channel;
     m_params.startFrame = span().start;
     m_params.endFrame = span().start;
-    setLabel(QString::fromStdString(formatC(son_item_text::kSonLabel, m_parentTask.channel,
-                                            frameTime(m_parentTask.start).c_str(),
-                                            frameTime(m_parentTask.end).c_str(), m_params.Lfft)));
+    relabel();
+}
+
+void CSfSon::relabel()
+{
+    const SfSpan &shown = span();
+    setLabel(QString::fromStdString(formatC(son_item_text::kSonLabel, std::int32_t(shown.channel),
+                                            frameTime(std::int32_t(shown.start)).c_str(),
+                                            frameTime(std::int32_t(shown.end)).c_str(), m_params.Lfft)));
 }
 
 void CSfSon::GetTask(SfTask &task) const

@@ -30,6 +30,8 @@ public:
     const SfRmsRecord &rms() const { return m_rms; }
 
 private:
+    void relabel() override;
+
     SfSpecParams m_params;
     SfRmsRecord m_rms;
 };

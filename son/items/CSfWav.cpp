@@ -3,11 +3,14 @@
 #include "resources/son/ItemTexts.h"
 #include "toolkit/TextFormat.h"
 
-CSfWav::CSfWav(CSfBase &parent) : CSfAnalysisItem(parent, SpanLength::Measured)
+CSfWav::CSfWav(CSfBase &parent) : CSfAnalysisItem(parent, SpanLength::Measured) { relabel(); }
+
+void CSfWav::relabel()
 {
-    setLabel(QString::fromStdString(formatC(son_item_text::kWavLabel, m_parentTask.channel,
-                                            frameTime(m_parentTask.start).c_str(),
-                                            frameTime(m_parentTask.end).c_str())));
+    const SfSpan &shown = span();
+    setLabel(QString::fromStdString(formatC(son_item_text::kWavLabel, std::int32_t(shown.channel),
+                                            frameTime(std::int32_t(shown.start)).c_str(),
+                                            frameTime(std::int32_t(shown.end)).c_str())));
 }
 
 void CSfWav::GetTask(SfTask &task) const

@@ -24,5 +24,7 @@ public:
     const SfWavDisplay &display() const { return m_display; }
 
 private:
+    void relabel() override;
+
     SfWavDisplay m_display;
 };

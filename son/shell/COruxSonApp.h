@@ -91,6 +91,7 @@ public:
     CSfHead *currentHead() const override;
     void selectItem(CSfBase *item) override;
     void removeItem(CSfBase *item) override;
+    void itemRelabelled(CSfBase *item) override;
     CSfBase *takePendingItem(AnalysisKind kind) override;
     CSfPlay *soundPlayer() override { return m_player.get(); }
     bool runTaskDialog(QWidget *parent, TaskRegion &region) override;

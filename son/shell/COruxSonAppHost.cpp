@@ -50,6 +50,12 @@ void COruxSonApp::removeItem(CSfBase *item)
         tree().removeItem(item);
 }
 
+void COruxSonApp::itemRelabelled(CSfBase *item)
+{
+    if (hostAlive())
+        tree().showLabel(item);
+}
+
 CSfBase *COruxSonApp::takePendingItem(AnalysisKind kind)
 {
     if (!hostAlive())

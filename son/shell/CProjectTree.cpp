@@ -57,6 +57,15 @@ CSfBase *CProjectTree::itemOf(const QTreeWidgetItem *node)
     return project ? project->item() : nullptr;
 }
 
+void CProjectTree::showLabel(const CSfBase *item)
+{
+    if (QTreeWidgetItem *node = find(item)) {
+        node->setText(0, item->label());
+        // The main window's title names the active window's item.
+        notifyChanged();
+    }
+}
+
 void CProjectTree::activate(CSfBase *item)
 {
     if (!item)

@@ -44,6 +44,8 @@ public:
     QTreeWidgetItem *findFile(const QString &path) const;
     // The item of node; null for none.
     static CSfBase *itemOf(const QTreeWidgetItem *node);
+    // item's node shows its label as it is now; nothing without a node.
+    void showLabel(const CSfBase *item);
 
     // Inserts an analysis of parent: a sonagram below parent's sound file,
     // a spectrum or a waveform below parent itself; opens its window

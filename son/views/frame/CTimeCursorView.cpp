@@ -1,18 +1,25 @@
 #include "CTimeCursorView.h"
 
+#include "CSfAnalysisItem.h"
 #include "CSfHead.h"
+#include "Document.h"
 #include "CSfPlay.h"
 #include "HeadWindowPort.h"
 #include "PlayPositionEvent.h"
 #include "SfSpan.h"
+#include "RegionZoom.h"
 #include "TaskRegion.h"
 #include "ViewHost.h"
 #include "resources/son/CommandIds.h"
+#include "resources/son/WheelZoom.h"
 #include "toolkit/PlotMarkers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace son_view;
 
@@ -100,13 +107,84 @@ void CTimeCursorView::finishKey(const TimeKeyResult &result)
                  request.loop, span ? static_cast<int>(span->channel) : kAllChannels);
 }
 
+namespace {
+
+static_assert(son_wheel::kRegionBackKey == Qt::Key_Backspace);
+
+bool isRegionBackKey(const QEvent *event)
+{
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == son_wheel::kRegionBackKey && key->modifiers() == Qt::NoModifier;
+}
+
+} // namespace
+
 bool CTimeCursorView::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && hasRegion() && ownsKey(*static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && hasRegion() &&
+        (ownsKey(*static_cast<QKeyEvent *>(event)) || isRegionBackKey(event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        m_wheelRun = false;
+    if (event->type() == QEvent::KeyPress && hasRegion() && isRegionBackKey(event)) {
+        restoreRegion();
         event->accept();
         return true;
     }
     return CBaseScrollView::event(event);
+}
+
+void CTimeCursorView::wheelEvent(QWheelEvent *event)
+{
+    const SfSpan *span = taskSpan();
+    const CSfHead *head = soundFile();
+    auto *item = dynamic_cast<CSfAnalysisItem *>(GetItem());
+    if (!hasRegion() || !head || !item) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const WheelTurn turn = m_wheel.take(*event);
+    const auto fileLength = std::uint32_t(std::max(head->record().len, 0));
+    const FrameRange shown{span->start, span->end};
+    FrameRange range = shown;
+    if (turn.zoom != 0) {
+        const std::uint32_t anchor = timeAxis().frameAt(qRound(event->position().x()));
+        range = zoomRange(range, anchor, turn.zoom, minimumSpan(), fileLength);
+    }
+    if (turn.move != 0)
+        range = moveRange(range, turn.move, fileLength);
+    if (range == shown)
+        return;
+    item->changeSpan(range.start, range.end,
+                     m_wheelRun ? CSfAnalysisItem::SpanStep::Continued : CSfAnalysisItem::SpanStep::New);
+    m_wheelRun = true;
+    showNewSpan();
+}
+
+bool CTimeCursorView::restoreRegion()
+{
+    auto *item = dynamic_cast<CSfAnalysisItem *>(GetItem());
+    if (!item || !item->restoreSpan())
+        return false;
+    showNewSpan();
+    return true;
+}
+
+void CTimeCursorView::showNewSpan()
+{
+    // The window and the tree name the region shown.
+    if (CSfBase *item = GetItem()) {
+        if (document())
+            document()->setTitle(item->label());
+        host().itemRelabelled(item);
+    }
+    spanChanged();
+    UpdateHeadSelection();
+    if (HeadWindowPort *head = host().headPort())
+        head->selectionChanged();
 }
 
 void CTimeCursorView::syncFromFrames()

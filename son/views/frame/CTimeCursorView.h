@@ -1,13 +1,16 @@
 // The base of the views that measure in time (sonagram and waveform): the
 // time cursor and block over the item's task region, moved by the mouse and
 // by the subclass's keys, drawn inverted over the plot from the stored state;
-// the task command on the block, and the cursor following playback. UI
-// thread only.
+// the task command on the block, and the cursor following playback. The
+// wheel narrows, widens (around the pointer) and moves the region itself,
+// which the subclass then shows anew; Backspace goes back to the region
+// before. UI thread only.
 #pragma once
 
 #include "CBaseScrollView.h"
 #include "TimeCursor.h"
 #include "TimeKeyResult.h"
+#include "WheelSteps.h"
 
 class CSfHead;
 
@@ -48,6 +51,11 @@ protected:
     // True for the keys the view answers itself: they come before the
     // accelerators (F6 would move between panes).
     virtual bool ownsKey(const QKeyEvent &) const { return false; }
+    // The fewest frames the view can show its analysis of.
+    virtual std::uint32_t minimumSpan() const = 0;
+    // The item's span has changed: the view starts afresh on it (cursor
+    // start state, display data) as when the window opened.
+    virtual void spanChanged() = 0;
 
     // True when the view has an item with a region to measure on.
     bool hasRegion() const;
@@ -75,8 +83,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Backspace: the region before the last wheel change; false when the
+    // item has none to go back to.
+    bool restoreRegion();
+    // The view shows the item's new span and the head shows it too.
+    void showNewSpan();
     void runTask();
     // A new size or a new cursor start: edges and cursor pixel from the
     // frames, then the frames again from the pixels; shows the status text.
@@ -89,4 +103,8 @@ private:
     TimeCursor m_cursor;
     BlockEdges m_edges;
     bool m_syncQueued = false;
+    WheelSteps m_wheel;
+    // The last region change came from the wheel, with no click or key
+    // since: further notches belong to the same step back.
+    bool m_wheelRun = false;
 };

@@ -38,8 +38,12 @@ ViewComputation::~ViewComputation()
 void ViewComputation::start(Work work, int pollMs, ProgressText progressText, QString cancelledText,
                             std::function<void()> ended)
 {
-    if (m_state != State::Idle)
+    if (m_state == State::Running)
         return;
+    // A new region starts afresh; the worker of the last run has ended.
+    m_progress.reset();
+    m_workDone.store(false, std::memory_order_relaxed);
+    m_panes.clear();
     m_progressText = std::move(progressText);
     m_cancelledText = std::move(cancelledText);
     m_ended = std::move(ended);

@@ -50,7 +50,8 @@ public:
     ViewComputation(const ViewComputation &) = delete;
     ViewComputation &operator=(const ViewComputation &) = delete;
 
-    // Starts work, once per window. Every pollMs the progress text goes to
+    // Starts work unless it is running: when the window opens, and again for
+    // each new region the window is to show. Every pollMs the progress text goes to
     // the information box when it changed, or when another text replaced it
     // while the focus is in the window. When work has returned by
     // itself, the progress text is taken back and ended runs (UI thread).

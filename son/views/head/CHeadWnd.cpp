@@ -11,12 +11,14 @@
 #include "OverviewCache.h"
 #include "PlayPositionEvent.h"
 #include "ReadOnlyMedium.h"
+#include "RegionZoom.h"
 #include "TaskRegion.h"
 #include "ViewHost.h"
 #include "resources/son/CommandIds.h"
 #include "resources/son/HeadTexts.h"
 #include "resources/son/ViewLayout.h"
 #include "resources/son/ShellTexts.h"
+#include "resources/son/WheelZoom.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -32,6 +35,14 @@ using namespace son_view;
 namespace {
 
 QString localText(const std::string &text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+// The frames of the fewest pixels a wheel-narrowed selection keeps, so that
+// its band stays in sight.
+std::uint32_t leastSelection(const HeadPlot &shown)
+{
+    const std::uint64_t frames = std::uint64_t(shown.length()) * son_wheel::kHeadMinimumPixels;
+    return std::uint32_t(std::max<std::uint64_t>((frames + std::uint64_t(shown.width()) - 1) / std::uint64_t(shown.width()), 1));
+}
 
 } // namespace
 
@@ -235,6 +246,42 @@ void CHeadWnd::keyPressEvent(QKeyEvent *event)
 {
     if (!runKey(*event, false).consumed)
         QFrame::keyPressEvent(event);
+}
+
+void CHeadWnd::wheelEvent(QWheelEvent *event)
+{
+    const HeadPlot shown = plot();
+    if (!currentHead() || shown.empty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const WheelTurn turn = m_wheel.take(*event);
+    HeadState state = loadState();
+    const FrameRange selected{state.start, std::max(state.start, state.end)};
+    FrameRange range = selected;
+    if (range.length() == 0) {
+        // Nothing selected yet: the wheel narrows the whole file; there is
+        // nothing to move.
+        if (turn.zoom == 0)
+            return;
+        range = {0, shown.length()};
+    }
+    if (turn.zoom != 0) {
+        const std::uint32_t anchor = shown.frameAt(clientPoint(event->position()).x());
+        range = zoomRange(range, anchor, turn.zoom, leastSelection(shown), shown.length());
+    }
+    if (turn.move != 0)
+        range = moveRange(range, turn.move, shown.length());
+    if (range == selected)
+        return;
+    // Kept in frames, as the task command does, so that notch after notch
+    // does not drift by the pixels' rounding.
+    state.start = range.start;
+    state.end = range.end;
+    state.edges.left = shown.pixelOf(state.start);
+    state.edges.right = shown.pixelOf(state.end);
+    publish(state);
 }
 
 void CHeadWnd::play(const HeadPlayRequest &request)

@@ -3,13 +3,15 @@
 // band and the cursor line, lets the user select with the mouse and the
 // keys, plays the file or the selection with its cursor following, and
 // carries out the head menu's information, task and method commands. The
-// selection lives in the sound file, so it follows the current file. UI
-// thread only.
+// wheel narrows and widens the selection around the pointer; Shift+wheel and
+// the horizontal wheel move it. The selection lives in the sound file, so it
+// follows the current file. UI thread only.
 #pragma once
 
 #include "HeadPlot.h"
 #include "HeadState.h"
 #include "HeadWindowPort.h"
+#include "WheelSteps.h"
 
 #include <QFrame>
 
@@ -44,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -73,6 +76,7 @@ private:
     bool m_keepMarks = false;
     // Space plays while set and stops while clear; set, so the first Space plays.
     bool m_playToggle = true;
+    WheelSteps m_wheel;
 };
 
 // The head window for host inside bar; bar owns it.

@@ -60,6 +60,8 @@ public:
     // Removes item from the tree: its windows and those of everything below
     // it close, and the items are freed.
     virtual void removeItem(CSfBase *item) = 0;
+    // item's label has changed: its node in the tree shows the new one.
+    virtual void itemRelabelled(CSfBase *item) = 0;
     // The item the tree put aside for the next window of kind; null when none.
     virtual CSfBase *takePendingItem(AnalysisKind kind) = 0;
 

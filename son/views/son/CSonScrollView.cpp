@@ -98,6 +98,24 @@ void CSonScrollView::onInitialUpdate()
     compute(*item, *head);
 }
 
+std::uint32_t CSonScrollView::minimumSpan() const
+{
+    const CSfSon *item = sonagram();
+    return item ? std::uint32_t(std::max(item->params().Lfft, 1)) : 1;
+}
+
+void CSonScrollView::spanChanged()
+{
+    CSfSon *item = sonagram();
+    CSfHead *head = soundFile();
+    if (!item || !head)
+        return;
+    item->params().curBin = 0;
+    // The channel shown stays the window's own.
+    resetCursor(cursor().chan);
+    compute(*item, *head);
+}
+
 void CSonScrollView::compute(CSfSon &item, const CSfHead &head)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

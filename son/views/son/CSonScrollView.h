@@ -56,6 +56,10 @@ protected:
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
     CSfHead *soundFile() const override;
+    // One FFT length of the item's settings.
+    std::uint32_t minimumSpan() const override;
+    // Starts computing the sonagram of the new span.
+    void spanChanged() override;
     bool ownsKey(const QKeyEvent &event) const override;
     void keyPressEvent(QKeyEvent *event) override;
 

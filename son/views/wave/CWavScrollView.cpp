@@ -8,6 +8,7 @@
 #include "WavePrintPage.h"
 #include "WaveStatusText.h"
 #include "resources/son/WaveTexts.h"
+#include "resources/son/WheelZoom.h"
 #include "toolkit/PainterSave.h"
 #include "toolkit/PlotMarkers.h"
 #include "toolkit/PlotTrace.h"
@@ -69,13 +70,30 @@ void CWavScrollView::onInitialUpdate()
 {
     CSfWav *item = waveform();
     CSfHead *head = soundFile();
+    if (item && head)
+        showSpan(*item, *head, head->record().task.channel);
+}
+
+std::uint32_t CWavScrollView::minimumSpan() const { return son_wheel::kWaveMinimumFrames; }
+
+void CWavScrollView::spanChanged()
+{
+    CSfWav *item = waveform();
+    CSfHead *head = soundFile();
     if (!item || !head)
         return;
+    // The channel shown stays the window's own.
+    showSpan(*item, *head, cursor().chan);
+    update();
+}
+
+void CWavScrollView::showSpan(CSfWav &item, CSfHead &head, std::int32_t channel)
+{
     m_index = 0;
-    resetCursor(head->record().task.channel);
+    resetCursor(channel);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    makeDisplay(*item, *head);
+    makeDisplay(item, head);
 }
 
 void CWavScrollView::makeDisplay(CSfWav &item, const CSfHead &head)

@@ -43,10 +43,14 @@ protected:
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
     CSfHead *soundFile() const override;
+    std::uint32_t minimumSpan() const override;
+    void spanChanged() override;
     bool ownsKey(const QKeyEvent &event) const override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Cursor start state on channel and the display data of the item's span.
+    void showSpan(CSfWav &item, CSfHead &head, std::int32_t channel);
     // Reads the display data of the region into the item.
     void makeDisplay(CSfWav &item, const CSfHead &head);
     // The state and context a key works on (CWavScrollViewKeys.cpp).
