@@ -20,10 +20,14 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORUX_SANITIZE=ON -DORUX_WERROR=ON -DORUX_BENCH=OFF
 cmake --build build-test -j2
 ctest --test-dir build-test --output-on-failure -j2 --timeout 600
-# The player's loopback once more on PipeWire's PulseAudio server, which
-# most desktops run: every sample played must come back from the monitor.
+# The output device's and the player's loopback once more on PipeWire's
+# PulseAudio server, which most desktops run: every sample played must come
+# back from the monitor, and the position must not run ahead of it.
+# Sigtone's and the monitor's loopbacks stay off this pass: now and then the
+# private PipeWire puts 256 frames of silence in place of the tone, keeping
+# the timeline, while the client has seconds queued and receives no hole.
 ORUX_SOUND_SERVER=pipewire ctest --test-dir build-test -L audio \
-  -R '^(son_playback_pulse_tests|son_views_playback_tests)$' --output-on-failure --timeout 600
+  -R '^(audio_pulse_test|son_playback_pulse_tests|son_views_playback_tests)$' --output-on-failure --timeout 600
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORUX_TSAN=ON -DORUX_WERROR=ON -DORUX_BENCH=OFF

@@ -67,12 +67,13 @@ AudioError PulseOutput::position(std::uint64_t &frames)
         return AudioError::NotOpen;
     std::uint64_t heard = m_heard;
     if (m_stream && m_timingStamp.tv_sec != 0) {
-        // The sink plays on in real time since the last update, at most up
-        // to what it has been given.
+        // The sink plays on in real time since the last update, but never
+        // past what it had read then: PipeWire reads whole periods and, for
+        // a sink without a device, reports no latency, so its read index is
+        // all that has been heard.
         const pa_sample_spec *sampleSpec = pa_stream_get_sample_spec(m_stream);
         const std::uint64_t since = pa_usec_to_bytes(pa_timeval_age(&m_timingStamp), sampleSpec);
-        const std::uint64_t limit = m_playing ? m_written : m_readIndex;
-        heard = std::max(heard, std::min(m_heard + since, limit));
+        heard = std::max(heard, std::min(m_heard + since, m_readIndex));
     }
     m_reported = std::max(m_reported, heard);
     frames = m_reported / m_format.bytesPerFrame();
@@ -122,7 +123,6 @@ void PulseOutput::dropStream()
     m_written = 0;
     m_readIndex = 0;
     m_heard = 0;
-    m_playing = false;
     m_timingStamp = {};
     m_reported = 0;
 }
@@ -167,7 +167,6 @@ void PulseOutput::takeTiming()
 
     m_readIndex = static_cast<std::uint64_t>(read);
     m_heard = std::max(m_heard, static_cast<std::uint64_t>(read - unheard));
-    m_playing = timing->playing != 0;
     m_timingStamp = timing->timestamp;
     while (m_blocks.front() && AudioBlockQueue::endOf(*m_blocks.front()) <= m_heard)
         m_listener.audioEvent(AudioEvent::BlockDone, m_blocks.pop());

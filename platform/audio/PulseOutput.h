@@ -59,7 +59,6 @@ private:
     std::uint64_t m_written = 0;    // stream bytes handed to the server
     std::uint64_t m_readIndex = 0;  // server's read index at the last timing update
     std::uint64_t m_heard = 0;      // stream bytes heard at the last timing update
-    bool m_playing = false;         // the stream was not dry at the last timing update
     struct timeval m_timingStamp {};
     std::uint64_t m_reported = 0;   // largest position answered, in bytes
 };
