@@ -1,5 +1,6 @@
 #include "FormatDetection.h"
 
+#include "AiffChunkReader.h"
 #include "AiffReader.h"
 #include "AuReader.h"
 #include "WaveReader.h"
@@ -7,7 +8,7 @@
 SfDetection detectFormat(SfRecord &rec)
 {
     SfDetection detection;
-    for (auto reader : {readWaveHeader, readAuHeader, readAiffHeader}) {
+    for (auto reader : {readWaveHeader, readAuHeader, readAiffHeader, readAiffChunks}) {
         rec.fmt = 0;
         const SfReaderResult result = reader(rec);
         if (result.message != nullptr)

@@ -1,5 +1,6 @@
 // Which header reader recognises a sound file, in the analysis program's
-// order: WAVE, AU, AIFF. Shows nothing; the caller shows the messages.
+// order: WAVE, AU, AIFF, then AIFF and AIFF-C in any chunk layout. Shows
+// nothing; the caller shows the messages.
 #pragma once
 
 #include "SfReaderResult.h"

@@ -48,6 +48,25 @@ AiffLayout aiff(int channels, uint32_t frames, int bits, uint8_t exponent = 14, 
 
 Bytes marker() { return concat({Bytes{'M', 'A', 'R', 'K'}, Bytes{0, 0, 0, 2}, Bytes{0, 0}}); }
 
+// Chunks that AIFF writers put around COMM and SSND; the odd ones are padded.
+Bytes comm(const AiffLayout &layout) { return formChunk("COMM", aiffCommBody(layout)); }
+Bytes aifcComm(const AiffLayout &layout, const char *compression)
+{
+    return formChunk("COMM", aifcCommBody(layout, compression));
+}
+Bytes ssnd(size_t bytes) { return formChunk("SSND", ssndBody(zeros(bytes))); }
+Bytes comt() { return formChunk("COMT", Bytes{0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 'a', 'b', 'c'}); } // 22 bytes
+Bytes inst() { return formChunk("INST", zeros(20)); }                                          // 28 bytes
+Bytes id3() { return formChunk("ID3 ", zeros(11)); }                                           // 20 bytes
+Bytes fver() { return formChunk("FVER", Bytes{0xa2, 0x80, 0x51, 0x40}); }                      // 12 bytes
+
+// file cut to its first bytes.
+Bytes cut(Bytes file, size_t bytes)
+{
+    file.resize(bytes);
+    return file;
+}
+
 constexpr auto R = SfRecognition::Recognised;
 constexpr auto N = SfRecognition::NotMine;
 constexpr auto X = SfRecognition::Refused;
@@ -175,8 +194,32 @@ const HeaderCase kCases[] = {
      R, Fields{44100, 58, 2, 1, 2, 2, kBig}, nullptr},
     {"AIFF frame count beyond the file", [] { return aiffFile(aiff(1, 1000, 16), zeros(8)); }, R,
      Fields{44100, 54, 4, 1, 2, 2, kBig}, nullptr},
-    {"AIFF with a marker chunk before COMM", [] { return aiffFile(aiff(1, 4, 16), zeros(8), marker()); }, N,
+    {"AIFF with a marker chunk before COMM", [] { return aiffFile(aiff(1, 4, 16), zeros(8), marker()); }, R,
+     Fields{44100, 64, 4, 1, 2, 2, kBig}, nullptr},
+    // AIFF and AIFF-C in any chunk layout
+    {"AIFF SSND before COMM", [] { return formFile("AIFF", {ssnd(8), comm(aiff(1, 4, 16))}); }, R,
+     Fields{44100, 28, 4, 1, 2, 2, kBig}, nullptr},
+    {"AIFF COMT, MARK, INST and ID3 between COMM and SSND",
+     [] { return formFile("AIFF", {comm(aiff(1, 4, 16)), comt(), marker(), inst(), id3(), ssnd(8)}); }, R,
+     Fields{44100, 134, 4, 1, 2, 2, kBig}, nullptr},
+    {"AIFF SSND cut short: whole frames only",
+     [] { return cut(formFile("AIFF", {comt(), comm(aiff(2, 100, 16)), ssnd(400)}), 76 + 37); }, R,
+     Fields{44100, 76, 9, 2, 2, 4, kBig}, nullptr},
+    {"AIFF COMM cut short", [] { return cut(formFile("AIFF", {ssnd(8), comm(aiff(1, 4, 16))}), 50); }, N,
      std::nullopt, nullptr},
+    {"AIFF without SSND", [] { return formFile("AIFF", {comt(), comm(aiff(1, 4, 16))}); }, N, std::nullopt, nullptr},
+    {"AIFF chunk size beyond the file hides the rest",
+     [] { return formFile("AIFF", {Bytes{'C', 'O', 'M', 'T', 0, 0, 0x10, 0}, comm(aiff(1, 4, 16)), ssnd(8)}); }, N,
+     std::nullopt, nullptr},
+    {"AIFF-C NONE after FVER", [] { return formFile("AIFC", {fver(), aifcComm(aiff(2, 2, 24), "NONE"), ssnd(12)}); },
+     R, Fields{44100, 72, 2, 2, 3, 6, kBig}, nullptr},
+    {"AIFF-C sowt is little-endian",
+     [] { return formFile("AIFC", {fver(), aifcComm(aiff(2, 3, 16), "sowt"), ssnd(12)}); }, R,
+     Fields{44100, 72, 3, 2, 2, 4, SF_PCM}, nullptr},
+    {"AIFF-C fl32 stays unrecognised",
+     [] { return formFile("AIFC", {fver(), aifcComm(aiff(1, 2, 32), "fl32"), ssnd(8)}); }, N, std::nullopt, nullptr},
+    {"AIFF-C without channels", [] { return formFile("AIFC", {fver(), aifcComm(aiff(0, 2, 16), "NONE"), ssnd(8)}); },
+     X, std::nullopt, kBadFrameLayout},
     {"AIFF without channels", [] { return aiffFile(aiff(0, 4, 16), zeros(8)); }, X, std::nullopt, kBadFrameLayout},
     {"AIFF rate beyond 32 bits", [] { return aiffFile(aiff(1, 4, 16, 127, 44100), zeros(8)); }, X, std::nullopt,
      kBadSamplingRate},

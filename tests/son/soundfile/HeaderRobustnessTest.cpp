@@ -47,6 +47,8 @@ std::vector<Bytes> validFiles()
         waveFile({riffChunk("LIST", randomBytes(7, 2), true), fmtChunk(extensible), riffChunk("data", data)}),
         auFile(3, 8000, 2, 48, 32, data),
         aiffFile(AiffLayout{2, 12, 16, 14, 44100, 0}, data),
+        formFile("AIFC", {formChunk("SSND", ssndBody(data)), formChunk("COMT", randomBytes(9, 3)),
+                          formChunk("COMM", aifcCommBody(AiffLayout{2, 12, 16, 14, 44100, 0}, "sowt"))}),
     };
 }
 
@@ -70,6 +72,7 @@ TEST(HeaderRobustness, RandomBytesAndCorruptedHeaders)
             {{0, "RIFF"}, {8, "WAVE"}},
             {{0, ".snd"}},
             {{0, "FORM"}, {8, "AIFF"}, {12, "COMM"}, {38, "SSND"}},
+            {{0, "FORM"}, {8, "AIFC"}, {12, "SSND"}},
         };
         for (const auto &format : tags) {
             Bytes tagged = noise;

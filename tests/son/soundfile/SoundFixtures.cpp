@@ -130,7 +130,7 @@ Bytes auFile(uint32_t encoding, uint32_t rate, uint32_t channels, uint32_t dataS
     return b;
 }
 
-Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBefore)
+Bytes aiffCommBody(const AiffLayout &layout)
 {
     Bytes comm;
     putBe16(comm, static_cast<uint16_t>(layout.channels));
@@ -140,10 +140,56 @@ Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBe
     comm.push_back(layout.exponentByte);
     putBe16(comm, layout.mantissaTop);
     comm.resize(18, 0);
+    return comm;
+}
+
+Bytes aifcCommBody(const AiffLayout &layout, const char *compression)
+{
+    Bytes comm = aiffCommBody(layout);
+    putTag(comm, compression);
+    comm.insert(comm.end(), {0, 0}); // an empty name, padded to even length
+    return comm;
+}
+
+Bytes formChunk(const char *id, const Bytes &body)
+{
+    Bytes b;
+    putTag(b, id);
+    putBe32(b, static_cast<uint32_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    if (body.size() % 2 != 0)
+        b.push_back(0);
+    return b;
+}
+
+Bytes ssndBody(const Bytes &data)
+{
+    Bytes b(8, 0);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+Bytes formFile(const char *kind, std::initializer_list<Bytes> chunks)
+{
+    Bytes b;
+    putTag(b, "FORM");
+    putBe32(b, 0);
+    putTag(b, kind);
+    for (const Bytes &chunk : chunks)
+        b.insert(b.end(), chunk.begin(), chunk.end());
+    const uint32_t size = static_cast<uint32_t>(b.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        b[static_cast<size_t>(4 + i)] = static_cast<unsigned char>(size >> (24 - 8 * i));
+    return b;
+}
+
+Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBefore)
+{
+    const Bytes comm = aiffCommBody(layout);
 
     Bytes b;
     putTag(b, "FORM");
-    putBe32(b, 0); // the readers do not use the FORM size
+    putBe32(b, 0); // the fixed-layout reader does not use the FORM size
     putTag(b, "AIFF");
     b.insert(b.end(), extraBefore.begin(), extraBefore.end());
     putTag(b, "COMM");

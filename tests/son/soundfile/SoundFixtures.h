@@ -51,6 +51,16 @@ struct AiffLayout {
     uint16_t mantissaTop = 44100;
     uint32_t ssndOffset = 0;
 };
+// The 18-byte COMM body, and the AIFF-C one with its compression type and
+// an empty compression name.
+Bytes aiffCommBody(const AiffLayout &layout);
+Bytes aifcCommBody(const AiffLayout &layout, const char *compression);
+// An IFF chunk: id, big-endian body size, body, a pad byte after an odd body.
+Bytes formChunk(const char *id, const Bytes &body);
+// The SSND body: zero offset and block size, then data.
+Bytes ssndBody(const Bytes &data);
+// "FORM", its true size, kind ("AIFF" or "AIFC") and the chunks in order.
+Bytes formFile(const char *kind, std::initializer_list<Bytes> chunks);
 // FORM/AIFF with COMM at 12 and SSND at 38; extra is inserted before COMM.
 Bytes aiffFile(const AiffLayout &layout, const Bytes &data, const Bytes &extraBefore = {});
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -54,20 +55,48 @@ std::vector<int32_t> soxSamples(const std::string &path)
     return samples;
 }
 
+Bytes readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Bytes::iterator findTag(Bytes &bytes, const char *id)
+{
+    return std::search(bytes.begin() + 12, bytes.end(), id, id + 4);
+}
+
+void rewriteTempFile(const std::string &path, const Bytes &bytes)
+{
+    writeTempFile(path.substr(path.rfind('/') + 1), bytes);
+}
+
 // Puts an odd-sized LIST chunk, padded as writers do, before "data".
 void insertListChunk(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const Bytes tag{'d', 'a', 't', 'a'};
-    const auto data = std::search(bytes.begin() + 12, bytes.end(), tag.begin(), tag.end());
+    Bytes bytes = readFile(path);
     const Bytes list = riffChunk("LIST", Bytes{'I', 'N', 'F', 'O', 'a', 'b', 'c'}, true);
-    bytes.insert(data, list.begin(), list.end());
+    bytes.insert(findTag(bytes, "data"), list.begin(), list.end());
     Bytes riffSize;
     putLe32(riffSize, static_cast<uint32_t>(bytes.size() - 8));
     std::copy(riffSize.begin(), riffSize.end(), bytes.begin() + 4);
-    writeTempFile(path.substr(path.rfind('/') + 1), bytes);
+    rewriteTempFile(path, bytes);
 }
+
+// Turns sox's big-endian AIFF-C file of 16-bit samples into "sowt", which
+// sox reads but does not write: the compression type renamed, every
+// sample's two bytes swapped.
+void convertToSowt(const std::string &path)
+{
+    Bytes bytes = readFile(path);
+    std::copy_n("sowt", 4, findTag(bytes, "NONE"));
+    for (auto p = findTag(bytes, "SSND") + 16; p + 1 < bytes.end(); p += 2)
+        std::iter_swap(p, p + 1);
+    rewriteTempFile(path, bytes);
+}
+
+// What the test does to sox's file before reading it.
+enum class Rewrite { No, List, Sowt };
 
 struct SoxCase {
     const char *file;
@@ -75,29 +104,32 @@ struct SoxCase {
     int channels;
     int bps;
     uint32_t fmt;
-    bool withList;
+    Rewrite rewrite;
 };
 
 constexpr uint32_t kWave = SF_PCM | SF_WAVE;
 constexpr uint32_t kBig = SF_PCM | SF_SWAP;
 
 const SoxCase kCases[] = {
-    {"u8.wav", "-r 8000 -b 8 -e unsigned", 1, 1, kWave, false},
-    {"s16.wav", "-r 44100 -b 16", 2, 2, kWave, false},
-    {"s16list.wav", "-r 44100 -b 16", 2, 2, kWave, true},
-    {"s24.wav", "-r 48000 -b 24", 2, 3, kWave, false},
-    {"s24x3.wav", "-r 48000 -b 24", 3, 3, kWave, true},
-    {"s32.wav", "-r 96000 -b 32 -e signed", 1, 4, kWave, false},
-    {"f32.wav", "-r 44100 -b 32 -e floating-point", 2, 4, kWave | SF_FLOAT, false},
-    {"f32list.wav", "-r 22050 -b 32 -e floating-point", 1, 4, kWave | SF_FLOAT, true},
-    {"s8.aiff", "-r 8000 -b 8", 1, 1, kBig | SF_SIGNED8, false},
-    {"s16.aiff", "-r 44100 -b 16", 2, 2, kBig, false},
-    {"s24.aiff", "-r 11025 -b 24", 1, 3, kBig, false},
-    {"s32.aiff", "-r 96000 -b 32", 2, 4, kBig, false},
-    {"s8.au", "-r 8000 -b 8 -e signed", 2, 1, kBig | SF_SIGNED8, false},
-    {"s16.au", "-r 22050 -b 16 -e signed", 1, 2, kBig, false},
-    {"s24.au", "-r 44100 -b 24 -e signed", 2, 3, kBig, false},
-    {"s32.au", "-r 48000 -b 32 -e signed", 1, 4, kBig, false},
+    {"u8.wav", "-r 8000 -b 8 -e unsigned", 1, 1, kWave, Rewrite::No},
+    {"s16.wav", "-r 44100 -b 16", 2, 2, kWave, Rewrite::No},
+    {"s16list.wav", "-r 44100 -b 16", 2, 2, kWave, Rewrite::List},
+    {"s24.wav", "-r 48000 -b 24", 2, 3, kWave, Rewrite::No},
+    {"s24x3.wav", "-r 48000 -b 24", 3, 3, kWave, Rewrite::List},
+    {"s32.wav", "-r 96000 -b 32 -e signed", 1, 4, kWave, Rewrite::No},
+    {"f32.wav", "-r 44100 -b 32 -e floating-point", 2, 4, kWave | SF_FLOAT, Rewrite::No},
+    {"f32list.wav", "-r 22050 -b 32 -e floating-point", 1, 4, kWave | SF_FLOAT, Rewrite::List},
+    {"s8.aiff", "-r 8000 -b 8", 1, 1, kBig | SF_SIGNED8, Rewrite::No},
+    {"s16.aiff", "-r 44100 -b 16", 2, 2, kBig, Rewrite::No},
+    {"s24.aiff", "-r 11025 -b 24", 1, 3, kBig, Rewrite::No},
+    {"s32.aiff", "-r 96000 -b 32", 2, 4, kBig, Rewrite::No},
+    {"comment.aiff", "-r 8000 -b 16 --comment 'Recorded at the pond'", 2, 2, kBig, Rewrite::No}, // COMT first
+    {"s24.aifc", "-r 48000 -b 24", 2, 3, kBig, Rewrite::No},                                     // FVER first
+    {"s16sowt.aifc", "-r 44100 -b 16", 2, 2, SF_PCM, Rewrite::Sowt},
+    {"s8.au", "-r 8000 -b 8 -e signed", 2, 1, kBig | SF_SIGNED8, Rewrite::No},
+    {"s16.au", "-r 22050 -b 16 -e signed", 1, 2, kBig, Rewrite::No},
+    {"s24.au", "-r 44100 -b 24 -e signed", 2, 3, kBig, Rewrite::No},
+    {"s32.au", "-r 48000 -b 32 -e signed", 1, 4, kBig, Rewrite::No},
 };
 
 // A sine, noise and a second sine on up to three channels, 1 dB below full
@@ -121,8 +153,10 @@ TEST(SoxReaders, EverySampleEqualsSoxDecoding)
                       .status,
                   0)
             << "sox must be installed";
-        if (row.withList)
+        if (row.rewrite == Rewrite::List)
             insertListChunk(path);
+        else if (row.rewrite == Rewrite::Sowt)
+            convertToSowt(path);
         const std::vector<int32_t> reference = soxSamples(path);
         const long long frames = static_cast<long long>(reference.size()) / row.channels;
         ASSERT_GT(frames, 0);
