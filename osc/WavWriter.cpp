@@ -108,10 +108,10 @@ std::string writeRecording(int fd, const RecordStore &store, const WavFormat &fo
     const std::vector<std::byte> after = trailer(store);
     const std::vector<std::byte> header = wavHeader(store.size(), format, after.size());
     const std::uint64_t end = header.size() + store.size();
-    if (!writeAll(fd, header.data(), header.size(), 0) || ::ftruncate(fd, static_cast<off_t>(end)) != 0)
+    if (!writeAll(fd, header.data(), header.size(), 0))
         return std::strerror(errno);
     std::vector<std::byte> block(kCopyBlock);
-    // Holes are left to the file's length above: a sparse store stays sparse.
+    // Holes are skipped, and stay holes: a sparse store stays sparse.
     for (auto stretch = store.dataStretch(0); stretch.first < stretch.second;
          stretch = store.dataStretch(stretch.second)) {
         for (std::uint64_t at = stretch.first; at < stretch.second; at += kCopyBlock) {
@@ -122,7 +122,9 @@ std::string writeRecording(int fd, const RecordStore &store, const WavFormat &fo
                 return std::strerror(errno);
         }
     }
-    if (!writeAll(fd, after.data(), after.size(), end))
+    // Sets the length only when the store ends in a hole; extending first would
+    // make file systems without holes write zeros before the data.
+    if (::ftruncate(fd, static_cast<off_t>(end)) != 0 || !writeAll(fd, after.data(), after.size(), end))
         return std::strerror(errno);
     if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0)
         return std::strerror(errno);
