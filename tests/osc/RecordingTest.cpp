@@ -257,7 +257,7 @@ TEST_F(RecordingTest, FramesLostWhileTheWindowIsBlockedBecomeMarkedSilenceOfThei
     EXPECT_EQ(count.readAll().trimmed().toULongLong(), bytes.size() / 4) << "a reader still finds every frame";
 }
 
-TEST_F(RecordingTest, TheWavLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
+TEST_F(RecordingTest, TheTakeLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
 {
     makeView(16384 + 1000); // room for one buffer and 250 frames of the next
     ASSERT_TRUE(view->startRecording());
