@@ -18,7 +18,7 @@ export XDG_CONFIG_HOME="$work/config"
 
 # One recording copied: every file is read in full, and all of them sit in
 # the page cache, so the figures are the analysis, not the disk.
-sox -n -r 44100 -c 1 -b 16 "$work/source.wav" synth "$seconds" pinknoise vol 0.3 sine 1000 vol 0.3
+sox -n -r 44100 -c 1 -b 16 "$work/source.wav" synth "$seconds" pinknoise vol 0.5
 mkdir "$work/in"
 for ((i = 0; i < files; i++)); do
     cp "$work/source.wav" "$(printf '%s/in/r%04d.wav' "$work" "$i")"
@@ -26,37 +26,34 @@ done
 ls "$work"/in/*.wav > "$work/list"
 cat "$work"/in/*.wav > /dev/null
 
-now() { date +%s.%N; }
 calc() { awk "BEGIN { print $1 }"; }
+# "real cpu" seconds of a command: wall-clock time, and user + system time
+# of it and its children (the figure a busy machine does not change much).
+TIMEFORMAT='%R %U %S'
+timed() { { time "$@" > /dev/null 2>&1; } 2>&1 | awk '{ print $1, $2 + $3 }'; }
 
-batch() { # jobs -> seconds
+batch() { # jobs -> "real cpu"
     rm -rf "$work/out"
-    local start end
-    start=$(now)
-    "$sfanalyze" spectrum --files-from "$work/list" "${options[@]}" --jobs "$1" --out "$work/out" 2>/dev/null
-    end=$(now)
+    local times
+    times=$(timed "$sfanalyze" spectrum --files-from "$work/list" "${options[@]}" --jobs "$1" --out "$work/out")
     [ "$(ls "$work/out" | wc -l)" -eq "$files" ] || { echo "missing results" >&2; exit 1; }
-    calc "$end - $start"
+    echo "$times"
 }
 
-single() { # seconds for one run over one file, the mean of 20
-    local start end
-    start=$(now)
-    for ((i = 0; i < 20; i++)); do
-        "$sfanalyze" spectrum "$work/in/r0000.wav" "${options[@]}" > /dev/null
-    done
-    end=$(now)
-    calc "($end - $start) / 20"
+singles() { # 20 runs over one file each -> "real cpu"
+    timed bash -c 'for ((i = 0; i < 20; i++)); do "$0" spectrum "$1" "${@:2}"; done' \
+        "$sfanalyze" "$work/in/r0000.wav" "${options[@]}"
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg), cores: $(nproc)"
-one=$(batch 1)
-two=$(batch 2)
-run=$(single)
+read -r one oneCpu <<< "$(batch 1)"
+read -r two twoCpu <<< "$(batch 2)"
+read -r runs runsCpu <<< "$(singles)"
 printf 'files: %d of %d s, 44.1 kHz mono 16-bit\n' "$files" "$seconds"
-printf -- '--jobs 1: %.2f s (%.1f ms per file)\n' "$one" "$(calc "$one * 1000 / $files")"
-printf -- '--jobs 2: %.2f s (%.1f ms per file)\n' "$two" "$(calc "$two * 1000 / $files")"
+printf -- '--jobs 1: %.2f s, CPU %.2f s (%.1f ms per file)\n' "$one" "$oneCpu" "$(calc "$oneCpu * 1000 / $files")"
+printf -- '--jobs 2: %.2f s, CPU %.2f s (%.1f ms per file)\n' "$two" "$twoCpu" "$(calc "$twoCpu * 1000 / $files")"
 printf 'speed-up --jobs 2 / --jobs 1: %.2f\n' "$(calc "$one / $two")"
-printf 'single run of one file: %.1f ms; a file in the batch (--jobs 1) takes %+.1f ms more\n' \
-    "$(calc "$run * 1000")" "$(calc "($one / $files - $run) * 1000")"
+printf 'single run of one file: %.1f ms, CPU %.1f ms\n' "$(calc "$runs * 50")" "$(calc "$runsCpu * 50")"
+printf 'CPU per file, batch (--jobs 1) minus single run: %+.1f ms\n' \
+    "$(calc "($oneCpu / $files - $runsCpu / 20) * 1000")"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

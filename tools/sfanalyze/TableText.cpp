@@ -90,36 +90,38 @@ std::string TableText::head() const
         return "[";
     const char separator = m_format == TableFormat::Csv ? ',' : '\t';
     std::string line;
-    for (const std::string &column : m_columns)
-        line += (line.empty() ? "" : std::string(1, separator)) + column;
-    return line + '\n';
+    for (const std::string &column : m_columns) {
+        if (!line.empty())
+            line += separator;
+        line += column;
+    }
+    line += '\n';
+    return line;
 }
 
 std::string TableText::row(std::span<const TableCell> cells) const
 {
-    std::string out;
+    const bool json = m_format == TableFormat::Json;
+    std::string out = json ? "{" : "";
     for (std::size_t k = 0; k < cells.size() && k < m_columns.size(); ++k) {
-        const std::string text = cellText(cells[k], m_format);
-        switch (m_format) {
-        case TableFormat::Json:
-            out += (k == 0 ? "{" : ",") + jsonString(m_columns[k]) + ":" + text;
-            break;
-        case TableFormat::Csv:
-            out += (k == 0 ? "" : ",") + text;
-            break;
-        case TableFormat::Tsv:
-            out += (k == 0 ? "" : "\t") + text;
-            break;
+        if (k > 0)
+            out += m_format == TableFormat::Tsv ? '\t' : ',';
+        if (json) {
+            out += jsonString(m_columns[k]);
+            out += ':';
         }
+        out += cellText(cells[k], m_format);
     }
-    return m_format == TableFormat::Json ? out + "}" : out;
+    if (json)
+        out += '}';
+    return out;
 }
 
 std::string TableText::place(std::size_t index, const std::string &rowText) const
 {
     if (m_format == TableFormat::Json)
-        return (index == 0 ? "\n" : ",\n") + rowText;
-    return rowText + '\n';
+        return std::string(index == 0 ? "\n" : ",\n").append(rowText);
+    return std::string(rowText).append("\n");
 }
 
 std::string TableText::tail() const { return m_format == TableFormat::Json ? "\n]\n" : ""; }
