@@ -135,6 +135,7 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
     const SfAnalysisSource source = sfAnalysisSource(rec);
     FileOutcome outcome;
     SfSpectrumResult spectrum;
+    std::vector<SfChannelLevels> levels;
     const bool spectrumCommand = o.command == AnalyzeCommand::Spectrum;
     switch (o.command) {
     case AnalyzeCommand::Sonagram:
@@ -146,16 +147,17 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
             return outcomeOf(spectrum.status);
         outcome = tableOutcome(sink, [&](std::FILE *out) { printSpectrumTable(out, o.format, spectrum, source.sr); });
         break;
-    case AnalyzeCommand::Levels: {
-        const std::vector<SfChannelLevels> levels = sfComputeLevels(source, region);
+    case AnalyzeCommand::Levels:
+        levels = sfComputeLevels(source, region);
         if (levels.empty())
             return outcomeOf(SfAnalysisStatus::Unreadable);
         outcome = tableOutcome(sink, [&](std::FILE *out) { printLevelsTable(out, o.format, levels); });
         break;
     }
-    }
-    if (outcome.status == kDone && summary != nullptr)
-        summarise(source, region, job, sfComputeLevels(source, region), spectrumCommand ? &spectrum : nullptr,
-                  *summary);
+    if (outcome.status != kDone || summary == nullptr)
+        return outcome;
+    if (levels.empty())
+        levels = sfComputeLevels(source, region);
+    summarise(source, region, job, levels, spectrumCommand ? &spectrum : nullptr, *summary);
     return outcome;
 }
