@@ -28,16 +28,20 @@ inline constexpr const char *kProbeHelp =
 
 inline constexpr const char *kAnalyzeName = "sfanalyze";
 inline constexpr const char *kAnalyzeHelp =
-    "Usage: sfanalyze sonagram FILE [OPTION]...\n"
-    "  or:  sfanalyze spectrum FILE [OPTION]...\n"
+    "Usage: sfanalyze sonagram FILE... [OPTION]...\n"
+    "  or:  sfanalyze spectrum FILE... [OPTION]...\n"
+    "  or:  sfanalyze levels FILE... [OPTION]...\n"
     "Run the analysis program's sonagram or spectrum computation on a region\n"
     "of one channel of FILE and print it as a tab-separated table. Values not\n"
-    "given come from the user's analysis settings.\n"
+    "given come from the user's analysis settings. levels prints the peak,\n"
+    "RMS, DC offset and clipped samples of every channel of the region.\n"
     "\n"
-    "Both:\n"
-    "      --channel C     channel, from 0 (default 0)\n"
+    "All:\n"
     "      --start A       first frame of the region (default 0)\n"
     "      --end B         frame after the region (default: the end of FILE)\n"
+    "      --format F      tsv (default), csv or json\n"
+    "Sonagram and spectrum:\n"
+    "      --channel C     channel, from 0 (default 0)\n"
     "      --lfft N        FFT length, a power of two from 16 to 1048576\n"
     "      --lwdw L        window length, at most the FFT length (default:\n"
     "                        N when --lfft is given, else the settings')\n"
@@ -52,6 +56,14 @@ inline constexpr const char *kAnalyzeHelp =
     "      --shift S       frames between averaged spectra\n"
     "      --linear        average magnitudes instead of dB\n"
     "      --cepsmooth F   add a cepstrally smoothed column, cut-off F Hz\n"
+    "Collections (several FILEs need --out or --summary):\n"
+    "      --files-from L  also analyse the files listed in L, one a line\n"
+    "                        (- for standard input)\n"
+    "      --out DIR       write each table to DIR/NAME.COMMAND.FORMAT; a\n"
+    "                        rerun skips tables newer than their input\n"
+    "      --force         redo tables that are up to date\n"
+    "      --summary S     write one row per input to S\n"
+    "      --jobs N        analyse N files at once (default: the cores)\n"
     "\n"
     "      --help          display this help and exit\n"
     "      --version       output version information and exit\n"
@@ -59,8 +71,9 @@ inline constexpr const char *kAnalyzeHelp =
     "\n"
     "Files read: WAVE (.wav), AIFF (.aif, .aiff) and Sun/NeXT (.au, .snd).\n"
     "Exit status: 0 done; 1 the file is not recognised, refused, or without\n"
-    "sample frames, or the region is refused; 2 bad arguments (--lwdw above\n"
-    "the FFT length too), a FILE that cannot be opened (missing, unreadable,\n"
-    "a folder, a pipe or a device) or an output that cannot be written.\n";
+    "sample frames, or the region is refused (for a collection: any input\n"
+    "failed); 2 bad arguments (--lwdw above the FFT length too), a FILE that\n"
+    "cannot be opened (missing, unreadable, a folder, a pipe or a device) or\n"
+    "an output that cannot be written.\n";
 
 } // namespace tool_text

@@ -1,12 +1,20 @@
 #include "ParallelRange.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
+namespace {
+std::atomic<int> g_partLimit{2};
+} // namespace
+
+void sfLimitParts(int parts) { g_partLimit.store(std::clamp(parts, 1, 2)); }
+
 int sfMaxParts()
 {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, g_partLimit.load());
 }
 
 int sfRunParts(std::int64_t count, std::int64_t minPerPart,

@@ -15,3 +15,8 @@ int sfRunParts(std::int64_t count, std::int64_t minPerPart,
 
 // The largest number of parts sfRunParts uses.
 int sfMaxParts();
+
+// Caps sfMaxParts at parts (at least 1) for the rest of the process: a
+// program that already runs one analysis per core asks for one part each.
+// Call before any analysis starts.
+void sfLimitParts(int parts);

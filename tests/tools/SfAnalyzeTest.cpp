@@ -75,7 +75,12 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
         {"spectrum " + file() + " --channel 2", 2, "--channel is beyond"},
         {"spectrum " + file() + " --end 6001", 2, "within the file's 6000 frames"},
         {"sonagram " + file() + " --pgm '" + tempPath("no/such/dir.pgm") + "'", 2, "cannot write"},
-        {"sonagram " + file() + " extra", 2, "unexpected argument extra"},
+        {"sonagram " + file() + " extra", 2, "several inputs need --out DIR or --summary FILE"},
+        {"sonagram " + file() + " --pgm x.pgm --out " + tempPath("o"), 2, "--pgm takes one FILE"},
+        {"levels " + file() + " --channel 1", 2, "--channel does not belong"},
+        {"levels " + file() + " --format xml", 2, "--format needs tsv, csv or json"},
+        {"levels " + file() + " --jobs 0", 2, "--jobs needs"},
+        {"levels --files-from '" + tempPath("no/such/list") + "' --summary s.tsv", 2, "cannot read"},
     };
     for (const Case &c : cases) {
         const ToolRun run = sfanalyze(c.args);

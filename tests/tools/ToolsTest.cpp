@@ -69,7 +69,8 @@ TEST(Tools, DoubleDashEndsTheOptions)
         {SFPROBE, "-- " + name, 0, ""},
         {SFPROBE, "--channel 0 --frames 0:2 -- " + name, 0, ""},
         {SFPROBE, "-- --help", 2, "sfprobe: Cannot open --help: No such file or directory\n"},
-        {SFANALYZE, "spectrum -- " + name + " --lfft 64", 2, "sfanalyze: unexpected argument --lfft\n"},
+        {SFANALYZE, "spectrum -- " + name + " --lfft 64", 2,
+         "sfanalyze: several inputs need --out DIR or --summary FILE\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args);

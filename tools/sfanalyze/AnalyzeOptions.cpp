@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Commands : unsigned { kSonagram = 1, kSpectrum = 2, kBoth = 3 };
+enum Commands : unsigned { kSonagram = 1, kSpectrum = 2, kBoth = 3, kLevels = 4, kAll = 7 };
 
 struct WholeOption {
     const char *name;
@@ -20,8 +20,9 @@ struct WholeOption {
 
 const WholeOption kWholeOptions[] = {
     {"--channel", &AnalyzeOptions::channel, kBoth, 0, 65535, "a channel number from 0"},
-    {"--start", &AnalyzeOptions::start, kBoth, 0, UINT32_MAX, "a frame number from 0"},
-    {"--end", &AnalyzeOptions::end, kBoth, 0, UINT32_MAX, "a frame number from 0"},
+    {"--start", &AnalyzeOptions::start, kAll, 0, UINT32_MAX, "a frame number from 0"},
+    {"--end", &AnalyzeOptions::end, kAll, 0, UINT32_MAX, "a frame number from 0"},
+    {"--jobs", &AnalyzeOptions::jobs, kAll, 1, 4096, "a number of jobs from 1 to 4096"},
     {"--lfft", &AnalyzeOptions::lfft, kBoth, 16, 1 << 20, "a power of two from 16 to 1048576", true},
     {"--lwdw", &AnalyzeOptions::lwdw, kBoth, 1, 1 << 20, "a window length from 1 to 1048576"},
     {"--window", &AnalyzeOptions::window, kBoth, 0, 5, "a window index from 0 to 5"},
@@ -42,6 +43,35 @@ const RealOption kRealOptions[] = {
     {"--cepsmooth", &AnalyzeOptions::cepsmooth, kSpectrum, "a cut-off frequency above 0 Hz"},
 };
 
+struct PathOption {
+    const char *name;
+    std::string AnalyzeOptions::*field;
+    unsigned commands;
+    const char *need;
+};
+
+const PathOption kPathOptions[] = {
+    {"--pgm", &AnalyzeOptions::pgm, kSonagram, "an output file"},
+    {"--out", &AnalyzeOptions::outDir, kAll, "a folder"},
+    {"--summary", &AnalyzeOptions::summary, kAll, "an output file"},
+    {"--files-from", &AnalyzeOptions::filesFrom, kAll, "a list file, or - for standard input"},
+};
+
+struct FormatName {
+    const char *name;
+    TableFormat format;
+};
+
+const FormatName kFormats[] = {{"tsv", TableFormat::Tsv}, {"csv", TableFormat::Csv}, {"json", TableFormat::Json}};
+
+struct FormatOption {
+    const char *name;
+    unsigned commands;
+    const char *need;
+};
+
+const FormatOption kFormatOption[] = {{"--format", kAll, "tsv, csv or json"}};
+
 template <typename Number>
 bool parseNumber(std::string_view text, Number &value)
 {
@@ -55,16 +85,7 @@ bool wholeValue(const WholeOption &option, std::string_view text, std::int64_t &
            (!option.powerOfTwo || std::has_single_bit(static_cast<std::uint64_t>(value)));
 }
 
-// FILE, once; false with error set for any further operand.
-bool takeOperand(std::string_view arg, AnalyzeOptions &options, std::string &error)
-{
-    if (!options.file.empty()) {
-        error = "unexpected argument " + std::string(arg);
-        return false;
-    }
-    options.file = arg;
-    return true;
-}
+void takeOperand(std::string_view arg, AnalyzeOptions &options) { options.files.emplace_back(arg); }
 
 // Takes argv[k] (and its value) into options; false with error set otherwise.
 bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions &options, std::string &error)
@@ -119,61 +140,88 @@ bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions 
         return *taken;
     if (const std::optional<bool> taken = fromTable(kRealOptions, real))
         return *taken;
-    if (arg == "--pgm") {
-        if (misplaced(kSonagram))
-            return false;
-        const std::optional<std::string_view> text = value();
-        if (!text || text->empty()) {
-            error = "--pgm needs an output file";
-            return false;
+    const auto path = [&options](const PathOption &option, std::string_view text) {
+        options.*option.field = text;
+        return !text.empty();
+    };
+    if (const std::optional<bool> taken = fromTable(kPathOptions, path))
+        return *taken;
+    const auto format = [&options](const FormatOption &, std::string_view text) {
+        for (const FormatName &name : kFormats) {
+            if (text == name.name) {
+                options.format = name.format;
+                return true;
+            }
         }
-        options.pgm = *text;
-        return true;
-    }
+        return false;
+    };
+    if (const std::optional<bool> taken = fromTable(kFormatOption, format))
+        return *taken;
     if (arg == "--linear") {
         if (misplaced(kSpectrum))
             return false;
         options.linear = true;
         return true;
     }
+    if (arg == "--force") {
+        options.force = true;
+        return true;
+    }
     if (arg.starts_with("--")) {
         error = "unexpected argument " + std::string(arg);
         return false;
     }
-    return takeOperand(arg, options, error);
+    takeOperand(arg, options);
+    return true;
+}
+
+// What is wrong with a complete command line as a whole; empty when nothing.
+std::string wholeLineProblem(const AnalyzeOptions &options)
+{
+    if (options.start && options.end && *options.end < *options.start)
+        return "--end must not lie before --start";
+    if (!options.pgm.empty() && options.batch())
+        return "--pgm takes one FILE, without --out, --summary or --files-from";
+    if (options.batch() && options.outDir.empty() && options.summary.empty())
+        return "several inputs need --out DIR or --summary FILE";
+    return {};
 }
 
 } // namespace
 
 std::optional<AnalyzeOptions> parseAnalyzeOptions(int argc, char **argv, std::string &error)
 {
-    const char *usage = "usage: sfanalyze sonagram|spectrum FILE [options]";
+    const char *usage = "usage: sfanalyze sonagram|spectrum|levels FILE... [options]";
     AnalyzeOptions options;
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "sonagram")
         options.command = AnalyzeCommand::Sonagram;
     else if (command == "spectrum")
         options.command = AnalyzeCommand::Spectrum;
+    else if (command == "levels")
+        options.command = AnalyzeCommand::Levels;
     else {
         error = usage;
         return std::nullopt;
     }
-    const unsigned mask = options.command == AnalyzeCommand::Sonagram ? kSonagram : kSpectrum;
+    const unsigned mask = options.command == AnalyzeCommand::Sonagram   ? kSonagram
+                          : options.command == AnalyzeCommand::Spectrum ? kSpectrum
+                                                                        : kLevels;
     bool optionsEnded = false;
     for (int k = 2; k < argc; ++k) {
         if (!optionsEnded && std::string_view(argv[k]) == "--")
             optionsEnded = true;
-        else if (optionsEnded ? !takeOperand(argv[k], options, error)
-                              : !takeOption(argc, argv, k, mask, options, error))
+        else if (optionsEnded)
+            takeOperand(argv[k], options);
+        else if (!takeOption(argc, argv, k, mask, options, error))
             return std::nullopt;
     }
-    if (options.file.empty()) {
+    if (options.files.empty() && options.filesFrom.empty()) {
         error = usage;
         return std::nullopt;
     }
-    if (options.start && options.end && *options.end < *options.start) {
-        error = "--end must not lie before --start";
+    error = wholeLineProblem(options);
+    if (!error.empty())
         return std::nullopt;
-    }
     return options;
 }

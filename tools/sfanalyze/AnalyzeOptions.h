@@ -1,17 +1,20 @@
 // The command line of sfanalyze.
 #pragma once
 
+#include "TableText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-enum class AnalyzeCommand { Sonagram, Spectrum };
+enum class AnalyzeCommand { Sonagram, Spectrum, Levels };
 
 // Values left empty take the user's profile settings (sonagram or spectrum
 // section) or, for the region, the whole file.
 struct AnalyzeOptions {
     AnalyzeCommand command = AnalyzeCommand::Sonagram;
-    std::string file;
+    std::vector<std::string> files;     // the FILE operands, in order
     std::optional<std::int64_t> channel;
     std::optional<std::int64_t> start; // frames
     std::optional<std::int64_t> end;
@@ -25,14 +28,25 @@ struct AnalyzeOptions {
     std::optional<double> cepsmooth;    // cut-off, Hz
     std::string pgm;                    // output path of the grey image
     bool linear = false;                // magnitudes instead of dB
+    TableFormat format = TableFormat::Tsv;
+    std::string filesFrom;              // a list of inputs, one a line; "-" standard input
+    std::string outDir;                 // one result file per input in this folder
+    std::string summary;                // one row per input in this file
+    std::optional<std::int64_t> jobs;   // inputs analysed at once; default the cores
+    bool force = false;                 // redo inputs whose result is up to date
+
+    // Whether the run goes over a collection (results in files) rather than
+    // printing one FILE's table.
+    bool batch() const { return files.size() > 1 || !filesFrom.empty() || !outDir.empty() || !summary.empty(); }
 };
 
 inline constexpr std::int64_t kDefaultSonagramWidth = 960;
 
-// Parses argv ("sonagram FILE [...]" or "spectrum FILE [...]"; "--" ends
-// the options, so FILE may start with dashes); nothing, with a one-line
-// reason in error, when an option is unknown, belongs to the other
-// subcommand, lacks its value or has a value out of range. Whether --lwdw
+// Parses argv ("sonagram|spectrum|levels FILE... [...]"; "--" ends the
+// options, so FILE may start with dashes); nothing, with a one-line reason
+// in error, when an option is unknown, belongs to another subcommand, lacks
+// its value or has a value out of range, or when several inputs have
+// nowhere to go (neither --out nor --summary) or --pgm has several. Whether --lwdw
 // fits the FFT length is the caller's to check: the length may come from
 // the profile.
 std::optional<AnalyzeOptions> parseAnalyzeOptions(int argc, char **argv, std::string &error);

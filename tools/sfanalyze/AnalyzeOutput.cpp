@@ -1,47 +1,89 @@
 #include "AnalyzeOutput.h"
 
 #include <cstdio>
-#include <fstream>
 
-void printSonagramTable(std::FILE *out, const SfSonagram &son, const SfAnalysisRegion &region)
+namespace {
+
+// Writes a table row by row as its rows are made.
+class TablePrinter {
+public:
+    TablePrinter(std::FILE *out, TableFormat format, std::vector<std::string> columns)
+        : m_out(out), m_text(format, std::move(columns))
+    {
+        std::fputs(m_text.head().c_str(), m_out);
+    }
+    ~TablePrinter() { std::fputs(m_text.tail().c_str(), m_out); }
+    TablePrinter(const TablePrinter &) = delete;
+    TablePrinter &operator=(const TablePrinter &) = delete;
+
+    void add(std::initializer_list<TableCell> cells)
+    {
+        std::fputs(m_text.place(m_rows++, m_text.row(cells)).c_str(), m_out);
+    }
+
+private:
+    std::FILE *m_out;
+    TableText m_text;
+    std::size_t m_rows = 0;
+};
+
+} // namespace
+
+void printSonagramTable(std::FILE *out, TableFormat format, const SfSonagram &son, const SfAnalysisRegion &region)
 {
-    std::fprintf(out, "column\tframe\trms_db\n");
+    TablePrinter table(out, format, {"column", "frame", "rms_db"});
     for (int i = 0; i < son.width; ++i)
-        std::fprintf(out, "%d\t%lld\t%.9g\n", i, static_cast<long long>(sfSonagramColumnFrame(i, son.width, region)),
-                     static_cast<double>(son.rms[i]));
+        table.add({std::int64_t{i}, std::int64_t{sfSonagramColumnFrame(i, son.width, region)},
+                   static_cast<double>(son.rms[i])});
 }
 
-bool writeSonagramPgm(const std::string &path, const SfSonagram &son)
+void printSpectrumTable(std::FILE *out, TableFormat format, const SfSpectrumResult &spectrum, int sr)
+{
+    const bool smoothed = spectrum.smoothed != nullptr;
+    std::vector<std::string> columns = {"bin", "frequency_hz", "level"};
+    if (smoothed)
+        columns.emplace_back("smoothed");
+    TablePrinter table(out, format, columns);
+    for (int k = 0; k < spectrum.bins; ++k) {
+        const double hz = static_cast<double>(k) * sr / spectrum.params.Lfft;
+        const double level = spectrum.spectrum[k];
+        if (smoothed)
+            table.add({std::int64_t{k}, hz, level, static_cast<double>(spectrum.smoothed[k])});
+        else
+            table.add({std::int64_t{k}, hz, level});
+    }
+}
+
+void printLevelsTable(std::FILE *out, TableFormat format, const std::vector<SfChannelLevels> &levels)
+{
+    TablePrinter table(out, format, {"channel", "peak_db", "rms_db", "dc_offset", "clipped"});
+    for (std::size_t c = 0; c < levels.size(); ++c) {
+        const SfChannelLevels &l = levels[c];
+        table.add({static_cast<std::int64_t>(c), sfLevelDb(l.peak), sfLevelDb(l.rms), l.dc, l.clipped});
+    }
+}
+
+bool replaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write)
 {
     const std::string part = path + ".part";
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        file << "P5\n" << son.width << ' ' << son.height << "\n255\n";
-        const size_t cells = static_cast<size_t>(son.width) * static_cast<size_t>(son.height);
-        for (size_t k = 0; k < cells; ++k)
-            file.put(static_cast<char>(255 - son.indices[k]));
-        file.close();
-        if (!file) {
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
+    std::FILE *file = std::fopen(part.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = write(file) && std::ferror(file) == 0;
+    if (std::fclose(file) != 0 || !written || std::rename(part.c_str(), path.c_str()) != 0) {
         std::remove(part.c_str());
         return false;
     }
     return true;
 }
 
-void printSpectrumTable(std::FILE *out, const SfSpectrumResult &spectrum, int sr)
+bool writeSonagramPgm(const std::string &path, const SfSonagram &son)
 {
-    const bool smoothed = spectrum.smoothed != nullptr;
-    std::fprintf(out, smoothed ? "bin\tfrequency_hz\tlevel\tsmoothed\n" : "bin\tfrequency_hz\tlevel\n");
-    for (int k = 0; k < spectrum.bins; ++k) {
-        const double hz = static_cast<double>(k) * sr / spectrum.params.Lfft;
-        std::fprintf(out, "%d\t%.9g\t%.9g", k, hz, static_cast<double>(spectrum.spectrum[k]));
-        if (smoothed)
-            std::fprintf(out, "\t%.9g", static_cast<double>(spectrum.smoothed[k]));
-        std::fputc('\n', out);
-    }
+    return replaceFile(path, [&son](std::FILE *file) {
+        std::fprintf(file, "P5\n%d %d\n255\n", son.width, son.height);
+        const size_t cells = static_cast<size_t>(son.width) * static_cast<size_t>(son.height);
+        for (size_t k = 0; k < cells; ++k)
+            std::fputc(255 - son.indices[k], file);
+        return true;
+    });
 }

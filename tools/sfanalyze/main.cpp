@@ -1,28 +1,26 @@
-// sfanalyze sonagram|spectrum FILE [options]
+// sfanalyze sonagram|spectrum|levels FILE... [options]
 //
-// The analysis program's sonagram and spectrum computations for scripts:
-// the same code the windows use, with parameters from the user's profile
-// unless given. Tables go to standard output, remarks to standard error.
+// The analysis program's sonagram and spectrum computations, and channel
+// levels, for scripts: the same code the windows use, with parameters from
+// the user's profile unless given. One FILE: its table goes to standard
+// output, remarks to standard error. A collection (--out, --summary,
+// --files-from or several FILEs) runs as a batch (BatchRun.h).
 // Exit status: 0 done; 1 the file is not recognised, refused or holds no
-// sample frames, or the analysis refused the region; 2 bad arguments, a path
-// that cannot be opened as a file, or an output that cannot be written.
+// sample frames, or the analysis refused the region (in a batch: any input
+// failed); 2 bad arguments, a path that cannot be opened as a file, or an
+// output that cannot be written.
+#include "AnalyzeFile.h"
 #include "AnalyzeOptions.h"
-#include "AnalyzeOutput.h"
+#include "BatchRun.h"
 #include "CSfParam.h"
 #include "StandardOptions.h"
 #include "ToolOutput.h"
-#include "ToolSoundFile.h"
 #include "UsableParams.h"
 #include "resources/tools/ToolTexts.h"
-#include "resources/son/AnalysisTexts.h"
 
 #include <cstdio>
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kRefused = 1;
-constexpr int kBadArguments = 2;
 
 int fail(int status, const std::string &message)
 {
@@ -51,59 +49,18 @@ SfSpecParams settings(const SfSpecParams &profile, const AnalyzeOptions &o)
     return p;
 }
 
-// The table is the result: one that did not reach standard output fails.
-int tableStatus()
+int single(const AnalysisJob &job)
 {
-    const std::string failure = standardOutputFailure();
-    return failure.empty() ? kDone : fail(kBadArguments, failure);
-}
-
-int statusOf(SfAnalysisStatus status)
-{
-    switch (status) {
-    case SfAnalysisStatus::Done:
-        return kDone;
-    case SfAnalysisStatus::ExceedsFile:
-        return fail(kRefused, son_analysis::kExceedsFileLength);
-    case SfAnalysisStatus::Unreadable:
-        return fail(kRefused, "the samples of this file cannot be read");
-    case SfAnalysisStatus::NoMemory:
-        return fail(kBadArguments, "not enough memory for this analysis");
-    case SfAnalysisStatus::Cancelled:
-        break;
-    }
-    return fail(kRefused, "the analysis stopped");
-}
-
-int sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, const SfSpecParams &p,
-             const AnalyzeOptions &o)
-{
-    const SfSonagram son = sfComputeSonagram(source, region, p, static_cast<int>(o.width.value_or(kDefaultSonagramWidth)));
-    if (son.status != SfAnalysisStatus::Done)
-        return statusOf(son.status);
-    // The image first: a script that gets status 2 then sees only the reason.
-    if (!o.pgm.empty() && !writeSonagramPgm(o.pgm, son))
-        return fail(kBadArguments, "cannot write " + o.pgm);
-    printSonagramTable(stdout, son, region);
-    if (const int status = tableStatus(); status != kDone)
-        return status;
-    std::fprintf(stderr, "max_db=%.9g floor=%d\n", static_cast<double>(son.params.maxLevel), son.params.Floor);
-    return kDone;
-}
-
-int spectrum(const SfAnalysisSource &source, const SfAnalysisRegion &region, const SfSpecParams &p,
-             const AnalyzeOptions &o)
-{
-    SfSpectrumRequest request;
-    request.region = region;
-    request.params = p;
-    request.db = !o.linear;
-    request.cepSmooth = o.cepsmooth.has_value();
-    const SfSpectrumResult result = sfComputeSpectrum(source, request);
-    if (result.status != SfAnalysisStatus::Done)
-        return statusOf(result.status);
-    printSpectrumTable(stdout, result, source.sr);
-    return tableStatus();
+    const TableSink toStandardOutput = [](const std::function<void(std::FILE *)> &print) {
+        print(stdout);
+        return standardOutputFailure();
+    };
+    const FileOutcome outcome = analyzeFile(job.options.files.front(), job, toStandardOutput, nullptr);
+    for (const std::string &message : outcome.messages)
+        fail(outcome.status, message);
+    if (!outcome.remark.empty())
+        std::fprintf(stderr, "%s\n", outcome.remark.c_str());
+    return outcome.status;
 }
 
 } // namespace
@@ -119,32 +76,11 @@ int main(int argc, char **argv)
     if (!options)
         return fail(kBadArguments, error);
     const CSfParam store;
-    const bool sonagramCommand = options->command == AnalyzeCommand::Sonagram;
-    const SfSpecParams p = settings(sonagramCommand ? store.sonagramRecord() : store.spectrumRecord(), *options);
-    if (options->lwdw && *options->lwdw > sfUsableLfft(p.Lfft))
-        return fail(kBadArguments, "--lwdw must not exceed the FFT length " + std::to_string(sfUsableLfft(p.Lfft)));
-
-    ToolSoundFile file;
-    openToolSoundFile(options->file, file);
-    if (!file.cannotOpen.empty())
-        return fail(kBadArguments, file.cannotOpen);
-    if (const std::string noFrames = noFramesMessage(options->file, file); !noFrames.empty())
-        return fail(kRefused, noFrames);
-    const SfRecord &rec = file.head.record();
-    if (file.detection.outcome != SfRecognition::Recognised) {
-        for (const char *message : file.detection.messages)
-            std::fprintf(stderr, "sfanalyze: %s\n", message);
-        return fail(kRefused, options->file + " is not a sound file the readers recognise");
-    }
-    const SfAnalysisRegion region{static_cast<std::uint32_t>(options->start.value_or(0)),
-                                  static_cast<std::uint32_t>(options->end.value_or(rec.len)),
-                                  static_cast<int>(options->channel.value_or(0))};
-    if (options->channel.value_or(0) >= rec.nch)
-        return fail(kBadArguments, "--channel is beyond the file's " + std::to_string(rec.nch) + " channels");
-    if (options->end.value_or(rec.len) > rec.len || options->start.value_or(0) > options->end.value_or(rec.len))
-        return fail(kBadArguments, "the region must lie within the file's " + std::to_string(rec.len) + " frames");
-    const SfAnalysisSource source = sfAnalysisSource(rec);
-    if (sonagramCommand)
-        return sonagram(source, region, p, *options);
-    return spectrum(source, region, p, *options);
+    AnalysisJob job{*options, {}, settings(store.spectrumRecord(), *options)};
+    job.params = options->command == AnalyzeCommand::Sonagram ? settings(store.sonagramRecord(), *options)
+                                                               : job.spectrumParams;
+    if (options->lwdw && *options->lwdw > sfUsableLfft(job.params.Lfft))
+        return fail(kBadArguments,
+                    "--lwdw must not exceed the FFT length " + std::to_string(sfUsableLfft(job.params.Lfft)));
+    return options->batch() ? runBatch(job) : single(job);
 }
