@@ -9,6 +9,7 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus
   libfftw3-dev libkissfft-dev
+  libsndfile1-dev flac
   libgtest-dev libgmock-dev libbenchmark-dev
   sox locales
   xvfb xauth x11-utils
