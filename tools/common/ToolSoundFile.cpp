@@ -4,6 +4,7 @@
 #include "NoDialogs.h"
 #include "RegularFileOpen.h"
 #include "SoundFileTexts.h"
+#include "decode/CompressedIdentity.h"
 #include "resources/son/DecodeCacheTexts.h"
 #include "resources/son/OpenFailureTexts.h"
 
@@ -31,6 +32,8 @@ void openToolSoundFile(const std::string &path, ToolSoundFile &file)
     if (file.detection.outcome == SfRecognition::Recognised)
         return;
 
+    if (identifyCompressed(rec.fd) == CompressedKind::None)
+        return; // raw samples never reach the decoder
     const SourceFormatName source = sfDescribeCompressed(rec.fd);
     const DecodeCache cache(DecodeCache::defaultFolder(), son_decode::kCacheLimitBytes);
     const SfDecodeOpen decoded = sfOpenThroughDecodeCache(

@@ -5,6 +5,7 @@
 #include "toolkit/SfChannelReader.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -59,14 +60,53 @@ bool codedAiff(int fd, const unsigned char *head)
 }
 
 // MPEG-1/2/2.5 audio frame header: 11 sync bits, a layer, a bit rate and a
-// sampling rate that are not the reserved values.
-bool mpegFrameSync(const unsigned char *p)
+// sampling rate that are not the reserved values. Free-format frames (bit
+// rate index 0) have no length to check and are not taken.
+struct MpegFrame {
+    int version = 0; // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+    int layer = 0;   // 3 Layer I, 2 Layer II, 1 Layer III
+    int rateIndex = 0;
+    int64_t bytes = 0;
+};
+
+std::optional<MpegFrame> mpegFrame(const unsigned char *p)
 {
-    const int version = (p[1] >> 3) & 3;
-    const int layer = (p[1] >> 1) & 3;
-    const int bitrate = p[2] >> 4;
-    const int rate = (p[2] >> 2) & 3;
-    return p[0] == 0xff && (p[1] & 0xe0) == 0xe0 && version != 1 && layer != 0 && bitrate != 15 && rate != 3;
+    static constexpr int kKbps[5][15] = {
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}, // MPEG-1 Layer I
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},    // MPEG-1 Layer II
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},     // MPEG-1 Layer III
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},    // MPEG-2/2.5 Layer I
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},         // MPEG-2/2.5 Layer II, III
+    };
+    static constexpr int kRates[3] = {44100, 48000, 32000};
+    MpegFrame f{(p[1] >> 3) & 3, (p[1] >> 1) & 3, (p[2] >> 2) & 3, 0};
+    const int bitrateIndex = p[2] >> 4;
+    if (p[0] != 0xff || (p[1] & 0xe0) != 0xe0 || f.version == 1 || f.layer == 0 || bitrateIndex == 0 ||
+        bitrateIndex == 15 || f.rateIndex == 3)
+        return std::nullopt;
+    const bool mpeg1 = f.version == 3;
+    const int table = mpeg1 ? 3 - f.layer : (f.layer == 3 ? 3 : 4);
+    const int64_t bitsPerSecond = int64_t{kKbps[table][bitrateIndex]} * 1000;
+    const int64_t rate = kRates[f.rateIndex] >> (mpeg1 ? 0 : f.version == 2 ? 1 : 2);
+    const int padding = (p[2] >> 1) & 1;
+    if (f.layer == 3)
+        f.bytes = (12 * bitsPerSecond / rate + padding) * 4;
+    else
+        f.bytes = (f.layer == 1 && !mpeg1 ? 72 : 144) * bitsPerSecond / rate + padding;
+    return f;
+}
+
+// A bare frame header is taken only when the next frame's header follows
+// where its length says: raw samples match one header easily, not two.
+bool mpegFrames(int fd, const unsigned char *head)
+{
+    const std::optional<MpegFrame> first = mpegFrame(head);
+    unsigned char next[4];
+    if (!first || !readExactly(fd, next, sizeof next, first->bytes))
+        return false;
+    const std::optional<MpegFrame> second = mpegFrame(next);
+    return second && second->version == first->version && second->layer == first->layer &&
+           second->rateIndex == first->rateIndex;
 }
 
 } // namespace
@@ -92,5 +132,5 @@ CompressedKind identifyCompressed(int fd)
         return CompressedKind::CompandedWave;
     if (codedAiff(fd, head))
         return CompressedKind::CodedAiff;
-    return mpegFrameSync(head) ? CompressedKind::MpegSync : CompressedKind::None;
+    return mpegFrames(fd, head) ? CompressedKind::MpegSync : CompressedKind::None;
 }

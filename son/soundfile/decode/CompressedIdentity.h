@@ -8,7 +8,7 @@ enum class CompressedKind {
     Flac,         // "fLaC"
     Ogg,          // "OggS": Vorbis or Opus
     Mpeg,         // an ID3 tag before MPEG audio
-    MpegSync,     // a bare MPEG audio frame header: only the decoder can confirm it
+    MpegSync,     // two bare MPEG audio frames in a row: only the decoder can confirm it
     CompandedWave, // RIFF/WAVE with A-law (6) or µ-law (7) samples
     CompandedAu,   // Sun/NeXT AU with µ-law (1) or A-law (27) samples
     CodedAiff,     // AIFF-C with ulaw, alaw, fl32 or fl64 samples
