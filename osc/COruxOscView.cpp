@@ -163,7 +163,7 @@ void COruxOscView::processBuffer()
 void COruxOscView::recordBytes(const orux::audio::AudioBlock &block)
 {
     const osc::OscWorking &w = m_engine.working();
-    const std::uint64_t limit = std::min(osc::wavDataLimit(w.blockAlign), m_recordLimit);
+    const std::uint64_t limit = std::min(osc::takeByteLimit(w.blockAlign), m_recordLimit);
     const std::uint64_t firstFrame = m_store->size() / static_cast<std::uint64_t>(w.blockAlign);
     switch (m_store->append(block.data, block.filled, w.blockAlign, limit)) {
     case osc::StoreAppend::Stored:

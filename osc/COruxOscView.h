@@ -33,7 +33,7 @@ public:
     // Offers the takes earlier runs left behind, makes the recording store and
     // loads the settings (values outside the dialog's limits are reset, with
     // a note). ticks: the millisecond clock of the hold timers;
-    // recordLimit: the most bytes a recording may take below the WAV limit
+    // recordLimit: the most bytes a recording may take below the take limit
     // (tests inject both).
     explicit COruxOscView(QWidget *parent = nullptr,
                           osc::CaptureEngine::TickSource ticks = osc::CaptureEngine::steadyTicks,

@@ -1,5 +1,6 @@
 #include "osc/RecordStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -225,6 +226,19 @@ bool RecordStore::read(std::uint64_t offset, std::byte *out, std::size_t count) 
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::pair<std::uint64_t, std::uint64_t> RecordStore::dataStretch(std::uint64_t offset) const
+{
+    if (offset >= m_size)
+        return {m_size, m_size};
+    const off_t data = ::lseek(m_fd, static_cast<off_t>(offset), SEEK_DATA);
+    if (data < 0)
+        return errno == ENXIO ? std::pair{m_size, m_size} : std::pair{offset, m_size};
+    const auto first = std::min(static_cast<std::uint64_t>(data), m_size);
+    const off_t hole = ::lseek(m_fd, data, SEEK_HOLE);
+    const std::uint64_t last = hole < 0 ? m_size : std::min(static_cast<std::uint64_t>(hole), m_size);
+    return {first, last};
 }
 
 void RecordStore::rewind()

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace osc {
@@ -60,6 +61,10 @@ public:
     bool markGap(const GapMark &gap);
     // Reads count bytes at offset; false on a short read.
     bool read(std::uint64_t offset, std::byte *out, std::size_t count) const;
+    // The next stretch [first, second) at or after offset that the disk
+    // holds, within size(); first == size() when only holes are left. A file
+    // system that cannot tell holes answers all the rest.
+    std::pair<std::uint64_t, std::uint64_t> dataStretch(std::uint64_t offset) const;
     // Empties the store and forgets its marks.
     void rewind();
     // The files stay when the store goes, for the next start to offer.

@@ -15,13 +15,20 @@ namespace osc {
 
 namespace {
 
-constexpr std::uint64_t kRiffMax = 0xFFFFFFFFu;  // the RIFF length field holds file length − 8
+constexpr std::uint64_t kSizeMax = 0xFFFFFFFFu;  // a 32-bit length field; in RF64 it says "see ds64"
+constexpr std::uint32_t kDs64Bytes = 28;          // RIFF and data lengths, frame count, empty table
 constexpr std::size_t kCopyBlock = 65536;         // bytes read from the store at a time
 constexpr mode_t kFileMode = 0666;                // as any new file, less the umask
 
 void put32(std::byte *at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::byte>(v >> (8 * i) & 0xFF);
+}
+
+void put64(std::byte *at, std::uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
         at[i] = static_cast<std::byte>(v >> (8 * i) & 0xFF);
 }
 
@@ -36,11 +43,11 @@ void putTag(std::byte *at, const char *tag)
     std::memcpy(at, tag, 4);
 }
 
-bool writeAll(int fd, const std::byte *bytes, std::size_t count)
+bool writeAll(int fd, const std::byte *bytes, std::size_t count, std::uint64_t offset)
 {
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::write(fd, bytes + done, count - done);
+        const ssize_t n = ::pwrite(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -81,23 +88,43 @@ std::vector<std::byte> trailer(const RecordStore &store)
     return bytes;
 }
 
+// "fmt " with its 16 bytes of PCM format: 24 bytes at at.
+void putFormatChunk(std::byte *at, const WavFormat &format)
+{
+    const int blockAlign = format.blockAlign();
+    putTag(&at[0], "fmt ");
+    put32(&at[4], 16);
+    put16(&at[8], 1);
+    put16(&at[10], format.nch);
+    put32(&at[12], static_cast<std::uint32_t>(format.sr));
+    put32(&at[16], static_cast<std::uint32_t>(format.sr * blockAlign));
+    put16(&at[20], blockAlign);
+    put16(&at[22], 8 * format.bps);
+}
+
 // Writes header and store to fd; empty or the reason of the failure.
 std::string writeRecording(int fd, const RecordStore &store, const WavFormat &format)
 {
     const std::vector<std::byte> after = trailer(store);
-    const auto header = wavHeader(static_cast<std::uint32_t>(store.size()), format,
-                                  static_cast<std::uint32_t>(after.size()));
-    if (!writeAll(fd, header.data(), header.size()))
+    const std::vector<std::byte> header = wavHeader(store.size(), format, after.size());
+    const std::uint64_t end = header.size() + store.size();
+    if (!writeAll(fd, header.data(), header.size(), 0))
         return std::strerror(errno);
     std::vector<std::byte> block(kCopyBlock);
-    for (std::uint64_t at = 0; at < store.size(); at += kCopyBlock) {
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBlock, store.size() - at));
-        if (!store.read(at, block.data(), n))
-            return osc_text::kStoreUnreadable;
-        if (!writeAll(fd, block.data(), n))
-            return std::strerror(errno);
+    // Holes are skipped, and stay holes: a sparse store stays sparse.
+    for (auto stretch = store.dataStretch(0); stretch.first < stretch.second;
+         stretch = store.dataStretch(stretch.second)) {
+        for (std::uint64_t at = stretch.first; at < stretch.second; at += kCopyBlock) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBlock, stretch.second - at));
+            if (!store.read(at, block.data(), n))
+                return osc_text::kStoreUnreadable;
+            if (!writeAll(fd, block.data(), n, header.size() + at))
+                return std::strerror(errno);
+        }
     }
-    if (!writeAll(fd, after.data(), after.size()))
+    // Sets the length only when the store ends in a hole; extending first would
+    // make file systems without holes write zeros before the data.
+    if (::ftruncate(fd, static_cast<off_t>(end)) != 0 || !writeAll(fd, after.data(), after.size(), end))
         return std::strerror(errno);
     if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0)
         return std::strerror(errno);
@@ -106,31 +133,38 @@ std::string writeRecording(int fd, const RecordStore &store, const WavFormat &fo
 
 } // namespace
 
-std::uint64_t wavDataLimit(int blockAlign)
+std::uint64_t takeByteLimit(int blockAlign)
 {
-    const std::uint64_t room = kRiffMax - (kWavHeaderBytes - 8);
-    const auto frame = static_cast<std::uint64_t>(blockAlign);
-    return room - room % frame;
+    return kSizeMax * static_cast<std::uint64_t>(blockAlign);
 }
 
-std::array<std::byte, kWavHeaderBytes> wavHeader(std::uint32_t dataBytes, const WavFormat &format,
-                                                 std::uint32_t trailerBytes)
+std::vector<std::byte> wavHeader(std::uint64_t dataBytes, const WavFormat &format, std::uint64_t trailerBytes)
 {
-    std::array<std::byte, kWavHeaderBytes> h{};
-    const int blockAlign = format.nch * format.bps;
-    putTag(&h[0], "RIFF");
-    put32(&h[4], dataBytes + static_cast<std::uint32_t>(kWavHeaderBytes - 8) + trailerBytes);
+    const std::uint64_t riffBytes = dataBytes + trailerBytes + (kWavHeaderBytes - 8);
+    if (riffBytes <= kSizeMax) {
+        std::vector<std::byte> h(kWavHeaderBytes);
+        putTag(&h[0], "RIFF");
+        put32(&h[4], static_cast<std::uint32_t>(riffBytes));
+        putTag(&h[8], "WAVE");
+        putFormatChunk(&h[12], format);
+        putTag(&h[36], "data");
+        put32(&h[40], static_cast<std::uint32_t>(dataBytes));
+        return h;
+    }
+    // Every 32-bit length says "see ds64", which holds the true ones.
+    std::vector<std::byte> h(kRf64HeaderBytes);
+    putTag(&h[0], "RF64");
+    put32(&h[4], kSizeMax);
     putTag(&h[8], "WAVE");
-    putTag(&h[12], "fmt ");
-    put32(&h[16], 16);
-    put16(&h[20], 1);
-    put16(&h[22], format.nch);
-    put32(&h[24], static_cast<std::uint32_t>(format.sr));
-    put32(&h[28], static_cast<std::uint32_t>(format.sr * blockAlign));
-    put16(&h[32], blockAlign);
-    put16(&h[34], 8 * format.bps);
-    putTag(&h[36], "data");
-    put32(&h[40], dataBytes);
+    putTag(&h[12], "ds64");
+    put32(&h[16], kDs64Bytes);
+    put64(&h[20], dataBytes + trailerBytes + (kRf64HeaderBytes - 8));
+    put64(&h[28], dataBytes);
+    put64(&h[36], dataBytes / static_cast<std::uint64_t>(format.blockAlign()));
+    put32(&h[44], 0);
+    putFormatChunk(&h[48], format);
+    putTag(&h[72], "data");
+    put32(&h[76], kSizeMax);
     return h;
 }
 
@@ -173,9 +207,6 @@ std::vector<std::byte> wavGapChunks(const std::vector<GapMark> &gaps)
 
 std::string saveWav(const RecordStore &store, const std::string &path, const WavFormat &format)
 {
-    if (store.size() > wavDataLimit(format.nch * format.bps) ||
-        store.size() + trailer(store).size() > wavDataLimit(1))
-        return osc_text::kTooLong;
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)

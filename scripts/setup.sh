@@ -8,12 +8,11 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libpulse-dev pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus
-  libfftw3-dev libkissfft-dev
-  libsndfile1-dev flac
+  libfftw3-dev libkissfft-dev libsndfile1-dev flac
   libgtest-dev libgmock-dev libbenchmark-dev
   sox locales
   xvfb xauth x11-utils
-  desktop-file-utils file dpkg-dev
+  desktop-file-utils shared-mime-info file dpkg-dev
 )
 # Further packages a script needs for itself (clang for fuzzing, espeak-ng
 # for the screenshots).

@@ -41,12 +41,11 @@ inline constexpr const char *kSaveFailed = "The recording could not be saved as 
 inline constexpr const char *kStoreMissing =
     "Recording is not possible: the recording store could not be created (%1).";
 inline constexpr const char *kStoreFull =
-    "The recording has reached the largest size a WAV file can hold and was stopped. Everything recorded so far "
-    "is kept; monitoring goes on.";
+    "The recording has reached the longest take the monitor keeps (4294967295 frames, over 12 hours at 96000 Hz) "
+    "and was stopped. Everything recorded so far is kept; monitoring goes on.";
 inline constexpr const char *kStoreFailed =
     "Recording was stopped: the recording store could not be written (%1). Everything recorded before is kept; "
     "monitoring goes on.";
 inline constexpr const char *kStoreUnreadable = "the recording store could not be read";
-inline constexpr const char *kTooLong = "the recording is too long for a WAV file";
 
 } // namespace osc_text

@@ -6,14 +6,23 @@
 
 namespace son_file_dialog {
 
-// The first takes every extension of the format filters after it.
+// The first takes every extension of the format filters after it. Newer
+// formats come after "All Files", so that a filter index stored by an older
+// version still names the same entry.
 inline constexpr const char *kSoundFileFilters[] = {
-    "All Sound Files (*.wav;*.aif;*.aiff;*.au;*.snd;*.raw;*.pcm) (*.wav *.aif *.aiff *.au *.snd *.raw *.pcm)",
+    "All Sound Files (*.wav;*.aif;*.aiff;*.au;*.snd;*.raw;*.pcm;*.aifc;*.rf64;*.bw64;*.w64;*.flac;*.ogg;*.oga;"
+    "*.opus;*.mp3) (*.wav *.aif *.aiff *.au *.snd *.raw *.pcm *.aifc *.rf64 *.bw64 *.w64 *.flac *.ogg *.oga "
+    "*.opus *.mp3)",
     "Wave Files (*.wav) (*.wav)",
     "AIFF Files (*.aif;*.aiff) (*.aif *.aiff)",
     "Sun/NeXT Files (*.au:*.snd) (*.au *.snd)",
     "Raw Files (*.raw:*.pcm) (*.raw *.pcm)",
     "All Files(*.*) (*)",
+    "AIFF-C Files (*.aifc) (*.aifc)",
+    "RF64/Wave64 Files (*.rf64;*.bw64;*.w64) (*.rf64 *.bw64 *.w64)",
+    "FLAC Files (*.flac) (*.flac)",
+    "Ogg Files (*.ogg;*.oga;*.opus) (*.ogg *.oga *.opus)",
+    "MP3 Files (*.mp3) (*.mp3)",
 };
 
 // The raw-format dialog: its caption, and what it says above its fields.

@@ -12,7 +12,7 @@ class QWidget;
 
 class QtFileDialogs : public SfFileDialogs {
 public:
-    // "Select Sound File" with the five sound-file filters.
+    // "Select Sound File" with the sound-file filters.
     std::optional<SoundFileChoice> chooseSoundFile(const QString &initialDir, int filterIndex) override;
     bool editRawFormat(const QString &fileName, RawFormat &format) override;
 };

@@ -3,7 +3,7 @@
 # DESTDIR and checks what a user gets: the file list, sonames, programs that
 # find their libraries without LD_LIBRARY_PATH and answer --help,
 # --version and a bad option without a display, a C program built through
-# pkg-config, valid desktop entries with their icons, and the Debian
+# pkg-config, valid desktop entries with their icons and file types, and the Debian
 # package with its dependencies. Run it under tests/run_isolated.sh.
 set -euo pipefail
 build=$(realpath "$1")
@@ -84,8 +84,19 @@ for entry in "$root"/share/applications/*.desktop; do
   [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$(basename "$entry") has no icon '$icon'"
 done
 grep -q '^Exec=OruxSon %F$' "$root/share/applications/OruxSon.desktop" || fail "OruxSon's entry does not take the several files the program opens"
-for type in audio/x-wav audio/x-aiff audio/basic; do
+# The types of every format it opens; the long-take containers, which the
+# system's MIME database lacks, are ours, found by their extensions.
+mime=$work/mime
+mkdir -p "$mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$root/share/mime/packages/orux.xml" "$mime/packages/" || fail "no MIME package installed"
+update-mime-database "$mime" 2>/dev/null || fail "orux.xml is not a valid MIME package"
+for type in audio/x-wav audio/x-aiff audio/x-aifc audio/basic audio/x-rf64 audio/x-w64 audio/flac audio/ogg \
+            audio/x-vorbis+ogg audio/x-opus+ogg audio/mpeg; do
   grep -q "^MimeType=.*$type;" "$root/share/applications/OruxSon.desktop" || fail "OruxSon's entry lacks $type"
+  grep -qx "$type" "$mime/types" || fail "$type is not a MIME type the desktop knows"
+done
+for glob in rf64:rf64 bw64:rf64 w64:w64; do
+  grep -q ":audio/x-${glob#*:}:\*\.${glob%%:*}$" "$mime/globs2" || fail "*.${glob%%:*} is not audio/x-${glob#*:}"
 done
 
 # The Debian package: the same files under /usr, the run-time packages as

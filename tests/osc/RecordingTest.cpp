@@ -147,12 +147,12 @@ TEST_F(RecordingTest, ATakeLeftByAnEarlierRunIsOfferedAtStartAndSavedExact)
     {
         RecordStore crashed(stores);
         ASSERT_TRUE(crashed.setFormat({1, 8000, 3}));
-        ASSERT_EQ(crashed.append(take.data(), take.size(), 3, wavDataLimit(3)), StoreAppend::Stored);
+        ASSERT_EQ(crashed.append(take.data(), take.size(), 3, takeByteLimit(3)), StoreAppend::Stored);
         crashed.keep();
     }
     RecordStore living(stores); // another monitor running now: not offered
     ASSERT_TRUE(living.setFormat({2, 44100, 2}));
-    ASSERT_EQ(living.append(take.data(), 4, 4, wavDataLimit(4)), StoreAppend::Stored);
+    ASSERT_EQ(living.append(take.data(), 4, 4, takeByteLimit(4)), StoreAppend::Stored);
 
     answers = {MessageAnswer::Cancel}; // kept for the next start
     makeView();
@@ -257,7 +257,7 @@ TEST_F(RecordingTest, FramesLostWhileTheWindowIsBlockedBecomeMarkedSilenceOfThei
     EXPECT_EQ(count.readAll().trimmed().toULongLong(), bytes.size() / 4) << "a reader still finds every frame";
 }
 
-TEST_F(RecordingTest, TheWavLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
+TEST_F(RecordingTest, TheTakeLimitStopsRecordingKeepingWholeFramesAndMonitoringGoesOn)
 {
     makeView(16384 + 1000); // room for one buffer and 250 frames of the next
     ASSERT_TRUE(view->startRecording());

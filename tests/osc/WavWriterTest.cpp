@@ -43,7 +43,7 @@ TEST(WavWriter, StoreOf264600BytesIsSavedWithBothLengthsAndSoxReadsIt)
     std::vector<std::byte> bytes(264600);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::byte>(i * 7);
-    ASSERT_EQ(store.append(bytes.data(), bytes.size(), 4, wavDataLimit(4)), StoreAppend::Stored);
+    ASSERT_EQ(store.append(bytes.data(), bytes.size(), 4, takeByteLimit(4)), StoreAppend::Stored);
     const std::filesystem::path path = tempFolder() / "recording.wav";
     ASSERT_EQ(saveWav(store, path.string(), {2, 44100, 2}), "");
 
@@ -66,7 +66,7 @@ TEST(WavWriter, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryBehind)
 {
     RecordStore store;
     const std::vector<std::byte> bytes(1000, std::byte{1});
-    ASSERT_EQ(store.append(bytes.data(), bytes.size(), 2, wavDataLimit(2)), StoreAppend::Stored);
+    ASSERT_EQ(store.append(bytes.data(), bytes.size(), 2, takeByteLimit(2)), StoreAppend::Stored);
     const std::filesystem::path folder = tempFolder() / "readonly";
     std::filesystem::create_directory(folder);
     std::ofstream(folder / "old.wav") << "old";
@@ -81,14 +81,8 @@ TEST(WavWriter, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryBehind)
     std::filesystem::remove_all(folder);
 }
 
-TEST(WavWriter, LimitHoldsWholeFramesBelowFourGibibytes)
+TEST(WavWriter, AppendStopsAtTheLimitOnAWholeFrame)
 {
-    // file length − 8 must fit 32 bits: at most 2^32 − 1 − 36 data bytes.
-    EXPECT_EQ(wavDataLimit(1), 4294967259u);
-    EXPECT_EQ(wavDataLimit(3), 4294967259u);
-    EXPECT_EQ(wavDataLimit(4), 4294967256u);
-    EXPECT_EQ(wavDataLimit(6), 4294967256u);
-
     RecordStore store;
     const std::vector<std::byte> bytes(100, std::byte{2});
     EXPECT_EQ(store.append(bytes.data(), bytes.size(), 4, 120), StoreAppend::Stored);

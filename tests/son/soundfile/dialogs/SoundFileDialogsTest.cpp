@@ -86,15 +86,22 @@ TEST_F(SoundFileDialogs, ChooserShowsItsFiltersAndRemembersFolderAndFilter)
         QStringList shown;
         for (int k = 0; k < types->count(); ++k)
             shown << types->itemText(k);
-        EXPECT_EQ(shown, QStringList({"All Sound Files (*.wav;*.aif;*.aiff;*.au;*.snd;*.raw;*.pcm)",
+        // Stored filter indices of earlier versions keep naming the same
+        // entries: newer formats only follow "All Files".
+        EXPECT_EQ(shown, QStringList({"All Sound Files (*.wav;*.aif;*.aiff;*.au;*.snd;*.raw;*.pcm;*.aifc;*.rf64;*.bw64;"
+                                      "*.w64;*.flac;*.ogg;*.oga;*.opus;*.mp3)",
                                       "Wave Files (*.wav)", "AIFF Files (*.aif;*.aiff)", "Sun/NeXT Files (*.au:*.snd)",
-                                      "Raw Files (*.raw:*.pcm)", "All Files(*.*)"}));
+                                      "Raw Files (*.raw:*.pcm)", "All Files(*.*)", "AIFF-C Files (*.aifc)",
+                                      "RF64/Wave64 Files (*.rf64;*.bw64;*.w64)", "FLAC Files (*.flac)",
+                                      "Ogg Files (*.ogg;*.oga;*.opus)", "MP3 Files (*.mp3)"}));
         EXPECT_EQ(types->currentIndex(), 0) << "all sound files first";
         // The first filter takes every file that one of the format filters takes.
         const QStringList filters = chooser->nameFilters();
         const QStringList all = patternsOf(filters.first());
-        for (qsizetype k = 1; k + 1 < filters.size(); ++k) {
-            for (const QString &pattern : patternsOf(filters[k]))
+        for (const QString &filter : filters.mid(1)) {
+            if (filter.startsWith("All Files"))
+                continue;
+            for (const QString &pattern : patternsOf(filter))
                 EXPECT_TRUE(all.contains(pattern)) << pattern.toStdString();
         }
         chooser->selectNameFilter(chooser->nameFilters().at(4));
