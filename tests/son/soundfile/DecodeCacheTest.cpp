@@ -3,6 +3,7 @@
 // (lossy, companded), damaged files, reuse, invalidation, eviction and
 // failed writes of the cache.
 #include "CSfHead.h"
+#include "HeaderFields.h"
 #include "SndfileFixtures.h"
 #include "SoundFixtures.h"
 #include "TestStubs.h"
@@ -270,6 +271,24 @@ TEST_F(CacheFolder, FailedWritesLeaveNoCopy)
         EXPECT_EQ(o.messages.shown[0].text, "Cannot open " + path + ": " + c.reason);
         EXPECT_TRUE(copiesIn(c.folder).empty());
     }
+}
+
+// The overview cache stays beside the original and is keyed by its time, so
+// it survives a new copy of the same original.
+TEST_F(CacheFolder, OverviewCacheIsTheOriginals)
+{
+    const DecodeCache cache(folder, son_decode::kCacheLimitBytes);
+    const std::string path = writeSndfile("song.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1,
+                                          testSignal(kFrames, 1, 6));
+    const struct timespec old[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    Opened o(path, &cache);
+    ASSERT_TRUE(o.ok);
+    ASSERT_TRUE(o.head.prepareOverview(640));
+    std::ifstream overview(fs::path(path).replace_extension(".sfv"), std::ios::binary);
+    char header[8] = {};
+    ASSERT_TRUE(overview.read(header, sizeof header));
+    EXPECT_EQ(le32(reinterpret_cast<const unsigned char *>(header) + 4), 1000u);
 }
 
 } // namespace
