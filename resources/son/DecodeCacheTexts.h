@@ -15,7 +15,9 @@ inline constexpr const char *kEntryExtension = ".wav";
 inline constexpr const char *kTemporarySuffix = ".part";
 
 // Together the entries stay below this; the least recently used go first.
-inline constexpr int64_t kCacheLimitBytes = int64_t{4} << 30;
+// Room for the copy of a ten-hour stereo 24-bit 48 kHz take (10.4 GB), the
+// longest a field recorder's card usually holds; a larger copy is refused.
+inline constexpr int64_t kCacheLimitBytes = int64_t{16} << 30;
 
 // Progress dialog of the first open.
 inline constexpr const char *kDecodingLabel = "Decoding %s ...";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int64_t kChunkBytes = int64_t{1} << 20;
 constexpr int64_t kMegabyte = int64_t{1} << 20;
+constexpr auto kAbandonedAfter = std::chrono::hours(1);
 
 std::string formatted(const char *format, const std::string &a, const std::string &b)
 {
@@ -160,10 +162,17 @@ DecodeResult DecodeCache::decode(int fd, const std::string &path, const DecodeKe
 void DecodeCache::removeCopiesOf(const std::string &path) const
 {
     const std::string prefix = decodeEntryPrefix(path);
+    const auto abandonedBefore = fs::file_time_type::clock::now() - kAbandonedAfter;
     std::error_code error;
     for (const fs::directory_entry &file : fs::directory_iterator(m_folder, error)) {
         const std::string name = file.path().filename().string();
-        if (isEntry(file.path()) && name.compare(0, prefix.size(), prefix) == 0)
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // A temporary copy stays only when its decode was killed; one being
+        // written now (another process) is younger.
+        const bool abandoned = name.find(son_decode::kTemporarySuffix) != std::string::npos &&
+                               file.last_write_time(error) < abandonedBefore;
+        if (isEntry(file.path()) || abandoned)
             fs::remove(file.path(), error);
     }
 }

@@ -50,7 +50,8 @@ public:
     std::optional<std::string> find(const std::string &path, const DecodeKey &key) const;
 
     // Decodes the original open in fd (named path, with this key) into a new
-    // copy; older copies of path are removed first, and the least recently
+    // copy; older copies of path (and temporary ones abandoned over an hour
+    // ago) are removed first, and the least recently
     // used copies of other files after it, while the folder passes the limit.
     DecodeResult decode(int fd, const std::string &path, const DecodeKey &key, DecodeControl &control) const;
 

@@ -182,7 +182,7 @@ TEST_F(CacheFolder, DamagedCompressedFilesAreRefusedWithTheReason)
 }
 
 // The second open reads the same copy; a rewritten original gets a new copy
-// that replaces the old one.
+// that replaces the old one and what a killed decode of it left.
 TEST_F(CacheFolder, CopyIsReusedUntilTheOriginalChanges)
 {
     const DecodeCache cache(folder, son_decode::kCacheLimitBytes);
@@ -207,13 +207,25 @@ TEST_F(CacheFolder, CopyIsReusedUntilTheOriginalChanges)
         EXPECT_EQ(second.st_mtim.tv_sec, first.st_mtim.tv_sec);
     }
 
+    // Temporary copies of the same file: one left by a killed decode, one
+    // being written by another process.
+    const fs::path abandoned = copiesIn(folder)[0].string() + ".part.killed";
+    const fs::path writing = copiesIn(folder)[0].string() + ".part.writing";
+    std::ofstream(abandoned) << "x";
+    std::ofstream(writing) << "x";
+    const struct timespec longAgo[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, abandoned.c_str(), longAgo, 0), 0);
+
     const std::vector<double> longer = testSignal(2 * kFrames, 1, 2);
     ASSERT_EQ(writeSndfile("take.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, longer), path);
     Opened changed(path, &cache);
     ASSERT_TRUE(changed.ok);
     EXPECT_EQ(changed.head.record().len, 2 * kFrames);
     EXPECT_EQ(samplesOf(changed.head.record()).size(), longer.size());
-    EXPECT_EQ(copiesIn(folder).size(), 1u);
+    const std::vector<fs::path> left = copiesIn(folder);
+    EXPECT_EQ(left.size(), 2u);
+    EXPECT_TRUE(fs::exists(writing));
+    EXPECT_FALSE(fs::exists(abandoned));
 }
 
 // Past the limit the least recently used copies go, never the one just made.
