@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libpulse-dev pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus
-  libfftw3-dev libkissfft-dev libsndfile1-dev
+  libfftw3-dev libkissfft-dev libsndfile1-dev flac
   libgtest-dev libgmock-dev libbenchmark-dev
   sox locales
   xvfb xauth x11-utils

@@ -1,6 +1,7 @@
 #include "CSfHead.h"
 
 #include "CKVRegistry.h"
+#include "DecodeProgress.h"
 #include "FormatDetection.h"
 #include "HeaderFields.h"
 #include "MessageBox.h"
@@ -9,8 +10,10 @@
 #include "ReadOnlyMedium.h"
 #include "RegularFileOpen.h"
 #include "SoundFileTexts.h"
+#include "resources/son/DecodeCacheTexts.h"
 #include "resources/son/OpenFailureTexts.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -61,7 +64,8 @@ QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
 CSfHead::CSfHead(std::shared_ptr<SfFileDialogs> dialogs)
     : m_dialogs(dialogs ? std::move(dialogs) : std::make_shared<QtFileDialogs>()),
-      m_record(std::make_unique<SfRecord>()), m_readOnlyMedium(isReadOnlyMedium)
+      m_record(std::make_unique<SfRecord>()), m_readOnlyMedium(isReadOnlyMedium),
+      m_decodeCache(DecodeCache::defaultFolder(), son_decode::kCacheLimitBytes)
 {
 }
 
@@ -132,6 +136,7 @@ bool CSfHead::openFile()
     SfRecord &rec = *m_record;
     closeFile();
     rec.fmt = 0;
+    m_decodedCopy = false;
     const SfOpenedFile opened = sfOpenRegularFile(rec.name);
     if (opened.fd < 0)
         return refuse(opened.reason.c_str());
@@ -141,6 +146,24 @@ bool CSfHead::openFile()
         return refuse(kNoSampleFrames);
 
     const SfDetection detection = detectFormat(rec);
+    if (detection.outcome != SfRecognition::Recognised) {
+        // Only a GUI can show the progress; without one the decode just runs.
+        const bool gui = qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+        const SfDecodeOpen decoded =
+            sfOpenThroughDecodeCache(rec, m_decodeCache, gui ? sfDecodeWithProgress : sfDecodeAtOnce);
+        switch (decoded.outcome) {
+        case SfDecodeOutcome::Opened:
+            m_decodedCopy = true;
+            return rec.len > 0 || refuse(kNoSampleFrames);
+        case SfDecodeOutcome::Failed:
+            return refuse(decoded.reason.c_str());
+        case SfDecodeOutcome::Cancelled:
+            closeFile();
+            return false;
+        case SfDecodeOutcome::NotCompressed:
+            break;
+        }
+    }
     for (size_t k = 0; k < detection.messages.size(); ++k) {
         const bool fatal = detection.outcome == SfRecognition::Refused && k + 1 == detection.messages.size();
         orux::messageBox(text(detection.messages[k]), fatal ? orux::MessageIcon::Error : orux::MessageIcon::Warning);
@@ -183,8 +206,9 @@ bool CSfHead::prepareOverview(int width)
     if (!values)
         return false;
 
+    // A decoded copy's overview belongs to the original beside which it is kept.
     struct stat status {};
-    const bool known = sfstat(rec.fd, &status) == 0;
+    const bool known = (m_decodedCopy ? ::stat(rec.name, &status) : sfstat(rec.fd, &status)) == 0;
     const OverviewCacheKey key{static_cast<int32_t>(status.st_mtime), static_cast<int32_t>(perChannel), rec.ofs,
                                rec.fmt};
     const QString cacheName = overviewCacheName(QFile::decodeName(rec.name));

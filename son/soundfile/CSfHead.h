@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CSfBase.h"
+#include "DecodedOpen.h"
 #include "OverviewEnvelopes.h"
 #include "SfFileDialogs.h"
 #include "SfRecord.h"
@@ -46,7 +47,10 @@ public:
     bool chooseFile();
 
     // Opens the record's name read-only and identifies it: WAVE, AU, AIFF,
-    // else the raw-format dialog. Shows the readers' messages. False when the
+    // else, for a file that says it holds compressed or companded samples,
+    // its decoded copy (made on first open, with a progress dialog when
+    // there is a GUI; Cancel ends the open quietly), else the raw-format
+    // dialog. Shows the readers' messages. False when the
     // file cannot be opened or read, or the dialog was cancelled (the file
     // is then closed). A path that is not a regular file (a folder, a pipe,
     // a device), cannot be opened or gives no sample frames is refused with
@@ -72,6 +76,12 @@ public:
     // text); none by default.
     void setProgressText(SfProgressText show) { m_progress = std::move(show); }
 
+    // Where decoded copies go (default: DecodeCache::defaultFolder(), limited
+    // to son_decode::kCacheLimitBytes).
+    void setDecodeCache(const DecodeCache &cache) { m_decodeCache = cache; }
+    // True when the open file was read through a decoded copy.
+    bool isDecodedCopy() const { return m_decodedCopy; }
+
     // Replaces the test for a read-only medium (tests stand in a CD-ROM).
     void setReadOnlyMediumTest(std::function<bool(const char *path)> test) { m_readOnlyMedium = std::move(test); }
 
@@ -87,4 +97,6 @@ private:
     int m_overviewWidth = 0;
     SfProgressText m_progress;
     std::function<bool(const char *path)> m_readOnlyMedium;
+    DecodeCache m_decodeCache;
+    bool m_decodedCopy = false;
 };

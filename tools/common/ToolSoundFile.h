@@ -1,6 +1,7 @@
 // The sound file a tool names on its command line, opened as OruxSon opens
 // it but without any dialog (a file that needs the raw-format dialog is
-// not recognised). Main thread.
+// not recognised; a compressed one is decoded at once through the decode
+// cache). Main thread.
 #pragma once
 
 #include "CSfHead.h"
@@ -13,8 +14,10 @@ struct ToolSoundFile {
     SfDetection detection;
     // Empty when the file is open and its format detected; else the message
     // naming it and why it cannot be opened (missing, unreadable, a folder,
-    // a pipe or a device).
+    // a pipe or a device, a compressed file that cannot be decoded).
     std::string cannotOpen;
+    // The original's container and codec when the record is its decoded copy.
+    SourceFormatName source;
 
     ToolSoundFile();
 };

@@ -25,7 +25,8 @@ std::string quoted(const char *text)
 
 } // namespace
 
-std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<const char *> &messages)
+std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<const char *> &messages,
+                      const SourceFormatName &source)
 {
     std::string json = "{\"name\": " + quoted(rec.name);
     const std::pair<const char *, long long> numbers[] = {
@@ -37,5 +38,8 @@ std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<co
     json += std::string(", \"recognised\": ") + (recognised ? "true" : "false") + ", \"messages\": [";
     for (size_t k = 0; k < messages.size(); ++k)
         json += (k > 0 ? ", " : "") + quoted(messages[k]);
-    return json + "]}";
+    json += "]";
+    if (!source.container.empty())
+        json += ", \"container\": " + quoted(source.container.c_str()) + ", \"codec\": " + quoted(source.codec.c_str());
+    return json + "}";
 }

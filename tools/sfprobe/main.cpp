@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     }
     const SfRecord &rec = file.head.record();
     const bool recognised = file.detection.outcome == SfRecognition::Recognised;
-    std::printf("%s\n", probeJson(rec, recognised, file.detection.messages).c_str());
+    std::printf("%s\n", probeJson(rec, recognised, file.detection.messages, file.source).c_str());
     int status = recognised ? kRecognised : kRefused;
     if (const std::string noFrames = noFramesMessage(options->file, file); !noFrames.empty()) {
         std::fprintf(stderr, "sfprobe: %s\n", noFrames.c_str());

@@ -71,9 +71,10 @@ TEST(CSfHeadOpen, CancelledRawDialogClosesTheFile)
     EXPECT_EQ(o.head->record().fd, -1);
 }
 
-TEST(CSfHeadOpen, MuLawAuWarnsThenAsksWithItsHeaderValues)
+// G.721 is neither read in place nor decoded.
+TEST(CSfHeadOpen, G721AuWarnsThenAsksWithItsHeaderValues)
 {
-    Opened o(writeTempFile("speech.au", auFile(1, 8000, 1, 100, 28, Bytes(100, 0))), RawFormat{8000, 1, 1, 28, false});
+    Opened o(writeTempFile("speech.au", auFile(23, 8000, 1, 100, 28, Bytes(100, 0))), RawFormat{8000, 1, 1, 28, false});
     EXPECT_TRUE(o.ok);
     ASSERT_EQ(o.messages.shown.size(), 1u);
     EXPECT_EQ(o.messages.shown[0].text, kAuEncodingNotSupported);

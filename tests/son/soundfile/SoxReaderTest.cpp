@@ -191,16 +191,20 @@ TEST(SoxReaders, EverySampleEqualsSoxDecoding)
     }
 }
 
-TEST(SoxReaders, MuLawAuIsReportedNotRecognised)
+// Read through its 16-bit decoded copy; the probe names the original's format.
+TEST(SoxReaders, MuLawAuIsReadThroughItsDecodedCopy)
 {
     const std::string path = tempPath("ulaw.au");
     ASSERT_EQ(run("sox -V1 -n --comment '' -r 8000 -c 1 -e mu-law '" + path + "' synth 0.01 sine 440").status, 0);
     const Output probe = run(std::string(SFPROBE) + " '" + path + "'");
-    EXPECT_EQ(probe.status, 1);
-    EXPECT_NE(probe.text.find("\"recognised\": false"), std::string::npos);
-    EXPECT_NE(probe.text.find(soundfile_text::kAuEncodingNotSupported), std::string::npos);
+    EXPECT_EQ(probe.status, 0);
+    EXPECT_NE(probe.text.find("\"recognised\": true, \"messages\": [], \"container\": \"AU\", \"codec\": \"µ-law\""),
+              std::string::npos)
+        << probe.text;
     EXPECT_EQ(jsonNumber(probe.text, "sr"), 8000);
     EXPECT_EQ(jsonNumber(probe.text, "nch"), 1);
+    EXPECT_EQ(jsonNumber(probe.text, "bps"), 2);
+    EXPECT_EQ(jsonNumber(probe.text, "len"), 80);
 }
 
 } // namespace
