@@ -2,10 +2,16 @@
 #pragma once
 
 #include "SfRecord.h"
+#include "metadata/FileMetadata.h"
 
 #include <string>
 #include <vector>
 
 // {"name": ..., "fd": ..., "sr", "ofs", "len", "nch", "bps", "bpf", "fmt"
-// in the record's order, then "recognised" and "messages"}.
-std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<const char *> &messages);
+// in the record's order, then "recognised" and "messages", then, only when
+// the file carries any, "metadata" with the groups it carries: "bext"
+// (its fields, the time reference in frames and as "time_of_day" at the
+// record's sr), "ixml", "info" and "guano" (objects of key and text, in the
+// file's order) and "cues" (id, frame, label, note)}.
+std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<const char *> &messages,
+                      const FileMetadata &metadata);

@@ -2,6 +2,7 @@
 
 #include "CFftDoc.h"
 #include "CSfHead.h"
+#include "metadata/MetadataInfoText.h"
 #include "FftCurves.h"
 #include "FftPrintPage.h"
 #include "FftStatusText.h"
@@ -320,7 +321,8 @@ void CFftScrollView::ShowInfo()
         return;
     const SfSpecParams &p = item->params();
     const FftRegion region{item->span().start, item->span().end, int(item->span().channel)};
-    orux::messageBox(localText(fftInfoText(head->record(), region, p, p.spectrum, p.spectrum ? p.Lfft / 2 : 0)),
+    orux::messageBox(localText(fftInfoText(head->record(), region, p, p.spectrum, p.spectrum ? p.Lfft / 2 : 0) +
+                               metadataInfoText(head->metadata(), head->record().sr)),
                      orux::MessageIcon::Information);
 }
 

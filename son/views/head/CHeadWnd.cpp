@@ -1,6 +1,7 @@
 #include "CHeadWnd.h"
 
 #include "CSfHead.h"
+#include "metadata/MetadataInfoText.h"
 #include "CSfPlay.h"
 #include "HeadKeyMap.h"
 #include "HeadKeys.h"
@@ -336,7 +337,8 @@ void CHeadWnd::showInfo()
 {
     const CSfHead *head = currentHead();
     if (head)
-        orux::messageBox(localText(headInfoText(head->record(), loadState(), std::max(plot().width(), 0))),
+        orux::messageBox(localText(headInfoText(head->record(), loadState(), std::max(plot().width(), 0)) +
+                                   metadataInfoText(head->metadata(), head->record().sr)),
                          orux::MessageIcon::Information);
 }
 

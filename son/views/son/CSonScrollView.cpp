@@ -1,6 +1,7 @@
 #include "CSonScrollView.h"
 
 #include "CSfHead.h"
+#include "metadata/MetadataInfoText.h"
 #include "CSfSon.h"
 #include "CSonDoc.h"
 #include "HeadSelection.h"
@@ -224,7 +225,8 @@ void CSonScrollView::ShowInfo()
     info.maxLevel = p.maxLevel;
     info.fmin = p.Fmin;
     info.fmax = p.Fmax;
-    orux::messageBox(QString::fromStdString(sonInfoText(info)), orux::MessageIcon::Information);
+    orux::messageBox(QString::fromStdString(sonInfoText(info) + metadataInfoText(head->metadata(), record.sr)),
+                     orux::MessageIcon::Information);
 }
 
 void CSonScrollView::printPage(QPainter &painter, QSize page, int resolution)

@@ -1,7 +1,7 @@
 // What the chunk walk finds in WAVE, RF64 and BW64 files: each metadata
 // chunk kind whole, unterminated, with a size past the file's end and cut
 // short, the data of a 64-bit file stepped over, and the information text.
-#include "SoundFixtures.h"
+#include "MetadataFixtures.h"
 #include "metadata/MetadataInfoText.h"
 #include "metadata/WaveMetadata.h"
 
@@ -15,59 +15,6 @@
 void PrintTo(const FileMetadata &metadata, std::ostream *out) { *out << metadataInfoText(metadata, 48000); }
 
 namespace {
-
-Bytes text(const std::string &s) { return Bytes(s.begin(), s.end()); }
-
-// s in a field of width bytes, NUL-padded (or cut).
-Bytes field(const std::string &s, size_t width)
-{
-    Bytes b = text(s.substr(0, width));
-    b.resize(width, 0);
-    return b;
-}
-
-Bytes bextBody(const std::string &description, uint64_t timeReference)
-{
-    Bytes b = concat({field(description, 256), field("Orux Recorder", 32), field("REF-7", 32),
-                      field("2024-05-01", 10), field("05:30:00", 8)});
-    putLe32(b, static_cast<uint32_t>(timeReference));
-    putLe32(b, static_cast<uint32_t>(timeReference >> 32));
-    b.resize(602, 0);
-    return b;
-}
-
-Bytes listBody(const char *type, std::initializer_list<Bytes> entries)
-{
-    Bytes b;
-    putTag(b, type);
-    for (const Bytes &e : entries)
-        b.insert(b.end(), e.begin(), e.end());
-    return b;
-}
-
-// A "labl" or "note" entry: cue id and NUL-terminated text, padded.
-Bytes cueText(const char *kind, uint32_t id, const std::string &s)
-{
-    Bytes body;
-    putLe32(body, id);
-    body = concat({body, text(s), Bytes{0}});
-    return riffChunk(kind, body, true);
-}
-
-Bytes cueBody(uint32_t count, std::initializer_list<std::pair<uint32_t, uint32_t>> points)
-{
-    Bytes b;
-    putLe32(b, count);
-    for (const auto &[id, frame] : points) {
-        putLe32(b, id);
-        putLe32(b, frame);
-        putTag(b, "data");
-        putLe32(b, 0);
-        putLe32(b, 0);
-        putLe32(b, frame);
-    }
-    return b;
-}
 
 Bytes withoutTail(Bytes b, size_t cut)
 {
