@@ -6,10 +6,10 @@
 #pragma once
 
 #include "CSfBase.h"
+#include "FileMetadata.h"
 #include "OverviewEnvelopes.h"
 #include "SfFileDialogs.h"
 #include "SfRecord.h"
-#include "metadata/FileMetadata.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "SoundFileMetadata.h"
 
 #include "HeaderFields.h"
-#include "metadata/WaveMetadata.h"
+#include "WaveMetadata.h"
 
 FileMetadata readSoundFileMetadata(int fd)
 {

@@ -2,7 +2,7 @@
 // different descriptors.
 #pragma once
 
-#include "metadata/FileMetadata.h"
+#include "FileMetadata.h"
 
 // Reads positionally (the descriptor's offset is not moved); empty for a
 // file that is not RIFF/WAVE, RF64 or BW64 or cannot be read.

@@ -1,6 +1,6 @@
 #include "ProbeJson.h"
 
-#include "metadata/MetadataInfoText.h"
+#include "MetadataInfoText.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // sfprobe's report of a sound record as one line of JSON.
 #pragma once
 
+#include "FileMetadata.h"
 #include "SfRecord.h"
-#include "metadata/FileMetadata.h"
 
 #include <string>
 #include <vector>

@@ -2,12 +2,12 @@
 
 #include "CFftDoc.h"
 #include "CSfHead.h"
-#include "metadata/MetadataInfoText.h"
 #include "FftCurves.h"
 #include "FftPrintPage.h"
 #include "FftStatusText.h"
 #include "HeadSelection.h"
 #include "HeadWindowPort.h"
+#include "MetadataInfoText.h"
 #include "ViewHost.h"
 #include "Profile.h"
 #include "resources/son/AnalysisTexts.h"

@@ -1,12 +1,12 @@
 #include "CSonScrollView.h"
 
 #include "CSfHead.h"
-#include "metadata/MetadataInfoText.h"
 #include "CSfSon.h"
 #include "CSonDoc.h"
 #include "HeadSelection.h"
 #include "LevelWindow.h"
 #include "MessageBox.h"
+#include "MetadataInfoText.h"
 #include "SonPrintPage.h"
 #include "SonTexts.h"
 #include "SonagramComputation.h"

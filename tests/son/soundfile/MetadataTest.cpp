@@ -2,8 +2,8 @@
 // chunk kind whole, unterminated, with a size past the file's end and cut
 // short, the data of a 64-bit file stepped over, and the information text.
 #include "MetadataFixtures.h"
-#include "metadata/MetadataInfoText.h"
-#include "metadata/WaveMetadata.h"
+#include "MetadataInfoText.h"
+#include "WaveMetadata.h"
 
 #include <gtest/gtest.h>
 
