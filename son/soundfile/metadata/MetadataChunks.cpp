@@ -153,9 +153,11 @@ std::vector<MetaField> parseInfoList(const unsigned char *body, size_t size)
 {
     std::vector<MetaField> fields;
     forEachSubChunk(body, size, [&](const unsigned char *id, const unsigned char *text, size_t textSize) {
+        // An id of NULs or spaces names nothing the user could read.
+        std::string key = metadataLine(id, 4);
         std::string value = metadataLine(text, textSize);
-        if (!value.empty())
-            fields.push_back({metadataLine(id, 4), std::move(value)});
+        if (!key.empty() && !value.empty())
+            fields.push_back({std::move(key), std::move(value)});
     });
     return fields;
 }
