@@ -15,7 +15,8 @@ TEST(ProbeMetadata, TheRecordLineEndsWithEveryKindTheFileCarries)
         "carries.wav",
         waveFile({fmtChunk(fmt), riffChunk("bext", bextBody("Dawn \"chorus\"", 48000ull * 19803 + 24000)),
                   riffChunk("iXML", text("<BWFXML><PROJECT>Fen</PROJECT><TAKE>2</TAKE></BWFXML>")),
-                  riffChunk("LIST", listBody("INFO", {riffChunk("INAM", text("Dawn")), riffChunk("ISFT", text("Orux"))})),
+                  riffChunk("LIST",
+                            listBody("INFO", {riffChunk("INAM", text("Dawn")), riffChunk("ISFT", text("Orux"))})),
                   riffChunk("guan", text("GUANO|Version: 1.0\nLoc Position: 52.1 4.3\n")),
                   riffChunk("data", Bytes(8, 0)), labelledCues({{1, "Start"}, {3, "Gap 10 frames"}})}));
     const ToolRun run = runTool(SFPROBE, "'" + path + "'");

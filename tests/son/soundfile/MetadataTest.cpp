@@ -70,12 +70,14 @@ const std::vector<MetaField> kGuanoFields{{"GUANO|Version", "1.0"},
 const Bytes kIxmlText = text("<?xml version=\"1.0\"?><BWFXML><PROJECT>Fen</PROJECT><SCENE>3</SCENE>"
                              "<TAKE_TYPE>DEFAULT</TAKE_TYPE><TAKE>2</TAKE><NOTE/>"
                              "<NOTE>wind &amp; rain &#60;far&#x3E;</NOTE></BWFXML>");
-const Bytes kInfoEntries = concat({riffChunk("INAM", Bytes{'D', 'a', 'w', 'n', 0}, true), riffChunk("IART", text("Ann"), true),
-                                   riffChunk("ICMT", text("line one\nline two"), true), riffChunk("ICRD", text("2024")),
-                                   riffChunk("ISFT", text("Orux"))});
+const Bytes kInfoEntries =
+    concat({riffChunk("INAM", Bytes{'D', 'a', 'w', 'n', 0}, true), riffChunk("IART", text("Ann"), true),
+            riffChunk("ICMT", text("line one\nline two"), true), riffChunk("ICRD", text("2024")),
+            riffChunk("ISFT", text("Orux"))});
 const std::vector<MetaField> kInfo{{"INAM", "Dawn"}, {"IART", "Ann"}, {"ICMT", "line one line two"},
                                    {"ICRD", "2024"}, {"ISFT", "Orux"}};
-const Bytes kLabels = concat({cueText("labl", 2, "Gap 10 frames"), cueText("note", 1, "owl"), cueText("labl", 1, "Start")});
+const Bytes kLabels =
+    concat({cueText("labl", 2, "Gap 10 frames"), cueText("note", 1, "owl"), cueText("labl", 1, "Start")});
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MetadataChunkTest,
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {.cues = {{1, 0, "Start", "owl"}, {2, 4000000000ll, "Gap 10 frames", ""}}}},
         ChunkCase{"cue_unterminated_label",
                   concat({riffChunk("cue ", cueBody(1, {{5, 12}})),
-                          riffChunk("LIST", listBody("adtl", {riffChunk("labl", concat({Bytes{5, 0, 0, 0}, text("Ow")}))}))}),
+                          riffChunk("LIST", listBody("adtl", {riffChunk("labl", concat({Bytes{5, 0, 0, 0},
+                                                                                         text("Ow")}))}))}),
                   {.cues = {{5, 12, "Ow", ""}}}},
         ChunkCase{"cue_size_past_end",
                   riffChunkSized("cue ", 4 + 24 * 3, cueBody(3, {{1, 10}, {2, 20}})),
