@@ -9,6 +9,7 @@
 #include "QtFileDialogs.h"
 #include "ReadOnlyMedium.h"
 #include "RegularFileOpen.h"
+#include "SoundFileMetadata.h"
 #include "SoundFileTexts.h"
 #include "resources/son/DecodeCacheTexts.h"
 #include "resources/son/OpenFailureTexts.h"
@@ -137,6 +138,7 @@ bool CSfHead::openFile()
     closeFile();
     rec.fmt = 0;
     m_decodedCopy = false;
+    m_metadata = {};
     const SfOpenedFile opened = sfOpenRegularFile(rec.name);
     if (opened.fd < 0)
         return refuse(opened.reason.c_str());
@@ -168,8 +170,10 @@ bool CSfHead::openFile()
         const bool fatal = detection.outcome == SfRecognition::Refused && k + 1 == detection.messages.size();
         orux::messageBox(text(detection.messages[k]), fatal ? orux::MessageIcon::Error : orux::MessageIcon::Warning);
     }
-    if (detection.outcome == SfRecognition::Recognised)
+    if (detection.outcome == SfRecognition::Recognised) {
+        m_metadata = readSoundFileMetadata(rec.fd);
         return rec.len > 0 || refuse(kNoSampleFrames);
+    }
     if (detection.outcome == SfRecognition::Refused)
         return false;
     if (rec.bps > 3) {

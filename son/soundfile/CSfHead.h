@@ -7,6 +7,7 @@
 
 #include "CSfBase.h"
 #include "DecodedOpen.h"
+#include "FileMetadata.h"
 #include "OverviewEnvelopes.h"
 #include "SfFileDialogs.h"
 #include "SfRecord.h"
@@ -32,6 +33,9 @@ public:
 
     SfRecord &record() { return *m_record; }
     const SfRecord &record() const { return *m_record; }
+    // What the open file carries besides its samples; empty before a file
+    // is recognised and for a raw file.
+    const FileMetadata &metadata() const { return m_metadata; }
 
     // fd -1, ofs 0, sr 44100, nch 2, bps 2, bpf 4, fmt 0.
     void applyDefaults();
@@ -94,6 +98,7 @@ private:
     std::shared_ptr<SfFileDialogs> m_dialogs;
     std::unique_ptr<SfRecord> m_record;
     std::unique_ptr<float[]> m_overview;
+    FileMetadata m_metadata;
     int m_overviewWidth = 0;
     SfProgressText m_progress;
     std::function<bool(const char *path)> m_readOnlyMedium;

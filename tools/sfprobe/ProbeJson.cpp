@@ -1,5 +1,7 @@
 #include "ProbeJson.h"
 
+#include "MetadataInfoText.h"
+
 #include <cstdio>
 
 namespace {
@@ -23,10 +25,61 @@ std::string quoted(const char *text)
     return out + '"';
 }
 
+std::string quoted(const std::string &text) { return quoted(text.c_str()); }
+
+std::string fieldsJson(const std::vector<MetaField> &fields)
+{
+    std::string json = "{";
+    for (size_t k = 0; k < fields.size(); ++k)
+        json += (k > 0 ? ", " : "") + quoted(fields[k].key) + ": " + quoted(fields[k].value);
+    return json + "}";
+}
+
+std::string bextJson(const BextInfo &bext, int32_t sr)
+{
+    return "{\"description\": " + quoted(bext.description) + ", \"originator\": " + quoted(bext.originator) +
+           ", \"originator_reference\": " + quoted(bext.originatorReference) +
+           ", \"origination_date\": " + quoted(bext.originationDate) +
+           ", \"origination_time\": " + quoted(bext.originationTime) +
+           ", \"time_reference\": " + std::to_string(bext.timeReference) +
+           ", \"time_of_day\": " + quoted(timeOfDayText(bext.timeReference, sr)) + "}";
+}
+
+std::string cuesJson(const std::vector<CuePoint> &cues)
+{
+    std::string json = "[";
+    for (size_t k = 0; k < cues.size(); ++k) {
+        const CuePoint &cue = cues[k];
+        json += (k > 0 ? ", " : "") + std::string("{\"id\": ") + std::to_string(cue.id) +
+                ", \"frame\": " + std::to_string(cue.frame) + ", \"label\": " + quoted(cue.label) +
+                ", \"note\": " + quoted(cue.note) + "}";
+    }
+    return json + "]";
+}
+
+std::string metadataJson(const FileMetadata &metadata, int32_t sr)
+{
+    std::string json;
+    const auto add = [&json](const char *key, const std::string &value) {
+        json += (json.empty() ? "{\"" : ", \"") + std::string(key) + "\": " + value;
+    };
+    if (metadata.bext)
+        add("bext", bextJson(*metadata.bext, sr));
+    const std::pair<const char *, const std::vector<MetaField> *> groups[] = {
+        {"ixml", &metadata.ixml}, {"info", &metadata.info}, {"guano", &metadata.guano}};
+    for (const auto &[key, fields] : groups) {
+        if (!fields->empty())
+            add(key, fieldsJson(*fields));
+    }
+    if (!metadata.cues.empty())
+        add("cues", cuesJson(metadata.cues));
+    return json + "}";
+}
+
 } // namespace
 
 std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<const char *> &messages,
-                      const SourceFormatName &source)
+                      const SourceFormatName &source, const FileMetadata &metadata)
 {
     std::string json = "{\"name\": " + quoted(rec.name);
     const std::pair<const char *, long long> numbers[] = {
@@ -41,5 +94,7 @@ std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<co
     json += "]";
     if (!source.container.empty())
         json += ", \"container\": " + quoted(source.container.c_str()) + ", \"codec\": " + quoted(source.codec.c_str());
+    if (!metadata.empty())
+        json += ", \"metadata\": " + metadataJson(metadata, rec.sr);
     return json + "}";
 }

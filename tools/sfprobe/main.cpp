@@ -2,13 +2,16 @@
 //
 // Opens FILE with the analysis program's header readers, in the order the
 // program tries them but without any dialog, and prints the sound record as
-// one JSON line. With --channel and --frames it then prints the decoded
-// samples of channel C for frames A up to B (B not included), one per line.
+// one JSON line, ending with what the file carries besides its samples
+// (broadcast wave, iXML, INFO and GUANO texts, cue points). With --channel
+// and --frames it then prints the decoded samples of channel C for frames A
+// up to B (B not included), one per line.
 // Exit status: 0 recognised, 1 not recognised, refused (a raw file to the
 // program) or without sample frames, 2 bad arguments, a path that cannot be
 // opened as a file, or an output that cannot be written.
 #include "ProbeJson.h"
 #include "ProbeOptions.h"
+#include "SoundFileMetadata.h"
 #include "StandardOptions.h"
 #include "ToolOutput.h"
 #include "ToolSoundFile.h"
@@ -67,7 +70,8 @@ int main(int argc, char **argv)
     }
     const SfRecord &rec = file.head.record();
     const bool recognised = file.detection.outcome == SfRecognition::Recognised;
-    std::printf("%s\n", probeJson(rec, recognised, file.detection.messages, file.source).c_str());
+    const FileMetadata metadata = recognised ? readSoundFileMetadata(rec.fd) : FileMetadata{};
+    std::printf("%s\n", probeJson(rec, recognised, file.detection.messages, file.source, metadata).c_str());
     int status = recognised ? kRecognised : kRefused;
     if (const std::string noFrames = noFramesMessage(options->file, file); !noFrames.empty()) {
         std::fprintf(stderr, "sfprobe: %s\n", noFrames.c_str());

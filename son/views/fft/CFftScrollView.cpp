@@ -7,6 +7,7 @@
 #include "FftStatusText.h"
 #include "HeadSelection.h"
 #include "HeadWindowPort.h"
+#include "MetadataInfoText.h"
 #include "ViewHost.h"
 #include "Profile.h"
 #include "resources/son/AnalysisTexts.h"
@@ -320,7 +321,8 @@ void CFftScrollView::ShowInfo()
         return;
     const SfSpecParams &p = item->params();
     const FftRegion region{item->span().start, item->span().end, int(item->span().channel)};
-    orux::messageBox(localText(fftInfoText(head->record(), region, p, p.spectrum, p.spectrum ? p.Lfft / 2 : 0)),
+    orux::messageBox(localText(fftInfoText(head->record(), region, p, p.spectrum, p.spectrum ? p.Lfft / 2 : 0) +
+                               metadataInfoText(head->metadata(), head->record().sr)),
                      orux::MessageIcon::Information);
 }
 

@@ -2,12 +2,14 @@
 
 #include "CSfHead.h"
 #include "CSfPlay.h"
+#include "CueMarks.h"
 #include "HeadKeyMap.h"
 #include "HeadKeys.h"
 #include "HeadOverview.h"
 #include "HeadPainter.h"
 #include "HeadStatusText.h"
 #include "MessageBox.h"
+#include "MetadataInfoText.h"
 #include "OverviewCache.h"
 #include "PlayPositionEvent.h"
 #include "ReadOnlyMedium.h"
@@ -149,6 +151,8 @@ void CHeadWnd::paintEvent(QPaintEvent *event)
     const double seconds = record.sr > 0 ? double(shown.length()) / record.sr : 0.0;
     paintHeadOverview(painter, client, shown, HeadOverview(record, head->overviewWidth(), record.headMethod),
                       seconds);
+    drawCueMarks(painter, QRect(shown.left(), shown.top(), shown.width(), shown.height()),
+                 placeCueMarks(head->metadata().cues, 0, shown.length(), shown.left(), shown.width()));
     HeadState state = loadState();
     if (!m_keepMarks || head != m_drawn) {
         // A repaint of its own rebuilds the band from the frames and puts the
@@ -336,7 +340,8 @@ void CHeadWnd::showInfo()
 {
     const CSfHead *head = currentHead();
     if (head)
-        orux::messageBox(localText(headInfoText(head->record(), loadState(), std::max(plot().width(), 0))),
+        orux::messageBox(localText(headInfoText(head->record(), loadState(), std::max(plot().width(), 0)) +
+                                   metadataInfoText(head->metadata(), head->record().sr)),
                          orux::MessageIcon::Information);
 }
 

@@ -6,6 +6,7 @@
 #include "HeadSelection.h"
 #include "LevelWindow.h"
 #include "MessageBox.h"
+#include "MetadataInfoText.h"
 #include "SonPrintPage.h"
 #include "SonTexts.h"
 #include "SonagramComputation.h"
@@ -224,7 +225,8 @@ void CSonScrollView::ShowInfo()
     info.maxLevel = p.maxLevel;
     info.fmin = p.Fmin;
     info.fmax = p.Fmax;
-    orux::messageBox(QString::fromStdString(sonInfoText(info)), orux::MessageIcon::Information);
+    orux::messageBox(QString::fromStdString(sonInfoText(info) + metadataInfoText(head->metadata(), record.sr)),
+                     orux::MessageIcon::Information);
 }
 
 void CSonScrollView::printPage(QPainter &painter, QSize page, int resolution)

@@ -2,6 +2,7 @@
 
 #include "AmplitudeAxis.h"
 #include "CSfHead.h"
+#include "CueMarks.h"
 #include "CWavDoc.h"
 #include "HeadSelection.h"
 #include "WaveDisplay.h"
@@ -195,6 +196,8 @@ void CWavScrollView::drawContent(QPainter &painter, const QRect &plot)
     const SfWavDisplay &display = item->display();
     drawAmplitudeAxis(painter, plot, display.maximum * 100.0 / fullScale(head->record().bps));
     drawTrace(painter, plot, points(), display);
+    drawCueMarks(painter, plot, placeCueMarks(head->metadata().cues, span->start, span->length, plot.left(),
+                                              plot.width()));
 }
 
 void CWavScrollView::printPage(QPainter &painter, QSize page, int resolution)
