@@ -119,15 +119,17 @@ bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions 
         return *taken;
     if (const std::optional<bool> taken = fromTable(kRealOptions, real))
         return *taken;
-    if (arg == "--pgm") {
+    for (const auto &[name, field] : {std::pair{"--pgm", &AnalyzeOptions::pgm}, std::pair{"--levels", &AnalyzeOptions::levels}}) {
+        if (arg != name)
+            continue;
         if (misplaced(kSonagram))
             return false;
         const std::optional<std::string_view> text = value();
         if (!text || text->empty()) {
-            error = "--pgm needs an output file";
+            error = std::string(name) + " needs an output file";
             return false;
         }
-        options.pgm = *text;
+        options.*field = *text;
         return true;
     }
     if (arg == "--linear") {

@@ -1,14 +1,22 @@
 #include "AnalyzeOutput.h"
 
+#include "ValueFile.h"
+
 #include <cstdio>
 #include <fstream>
 
 void printSonagramTable(std::FILE *out, const SfSonagram &son, const SfAnalysisRegion &region)
 {
-    std::fprintf(out, "column\tframe\trms_db\n");
-    for (int i = 0; i < son.width; ++i)
-        std::fprintf(out, "%d\t%lld\t%.9g\n", i, static_cast<long long>(sfSonagramColumnFrame(i, son.width, region)),
-                     static_cast<double>(son.rms[i]));
+    std::fputs(delimitedText({{sonagramRmsValues(son.rms.get(), son.width, region)}}, kTabDelimiter).c_str(), out);
+}
+
+bool writeSonagramLevels(const std::string &path, const SfSonagram &son, const ValueOrigin &origin,
+                         std::string &error)
+{
+    ValueBlock block = sonagramLevelValues(son.levels.get(), son.width, son.height, son.params.Lfft, origin.region,
+                                           origin.sr);
+    prependOrigin(block, origin, &son.params);
+    return writeValueFile(path, delimitedText({{std::move(block)}}, valueDelimiterFor(path)), error);
 }
 
 bool writeSonagramPgm(const std::string &path, const SfSonagram &son)
@@ -35,13 +43,7 @@ bool writeSonagramPgm(const std::string &path, const SfSonagram &son)
 
 void printSpectrumTable(std::FILE *out, const SfSpectrumResult &spectrum, int sr)
 {
-    const bool smoothed = spectrum.smoothed != nullptr;
-    std::fprintf(out, smoothed ? "bin\tfrequency_hz\tlevel\tsmoothed\n" : "bin\tfrequency_hz\tlevel\n");
-    for (int k = 0; k < spectrum.bins; ++k) {
-        const double hz = static_cast<double>(k) * sr / spectrum.params.Lfft;
-        std::fprintf(out, "%d\t%.9g\t%.9g", k, hz, static_cast<double>(spectrum.spectrum[k]));
-        if (smoothed)
-            std::fprintf(out, "\t%.9g", static_cast<double>(spectrum.smoothed[k]));
-        std::fputc('\n', out);
-    }
+    const ValueBlock table = spectrumValues(spectrum.spectrum.get(), spectrum.smoothed.get(), spectrum.bins,
+                                            spectrum.params.Lfft, sr);
+    std::fputs(delimitedText({{table}}, kTabDelimiter).c_str(), out);
 }

@@ -84,6 +84,9 @@ int sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, con
     // The image first: a script that gets status 2 then sees only the reason.
     if (!o.pgm.empty() && !writeSonagramPgm(o.pgm, son))
         return fail(kBadArguments, "cannot write " + o.pgm);
+    std::string error;
+    if (!o.levels.empty() && !writeSonagramLevels(o.levels, son, {o.file, source.sr, region}, error))
+        return fail(kBadArguments, error);
     printSonagramTable(stdout, son, region);
     if (const int status = tableStatus(); status != kDone)
         return status;
