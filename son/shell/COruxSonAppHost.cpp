@@ -10,6 +10,7 @@
 #include "CSfSon.h"
 #include "CSfWav.h"
 #include "ShellIcons.h"
+#include "ValueExport.h"
 #include "WindowPicture.h"
 
 bool COruxSonApp::hostAlive() const { return m_frame && m_frame->projectBar(); }
@@ -76,3 +77,8 @@ bool COruxSonApp::runTaskDialog(QWidget *parent, TaskRegion &region)
 void COruxSonApp::savePicture(QWidget &window) { ::savePicture(window, {}, m_parts.bitmapChooser); }
 
 void COruxSonApp::copyPicture(QWidget &window) { ::copyPicture(window); }
+
+void COruxSonApp::exportValues(QWidget &window, const ValueTable &table)
+{
+    ::exportValues(window, table, m_parts.valuesChooser);
+}

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string seconds(std::int64_t frame, int sr) { return valueText(sr > 0 ? double(frame) / sr : 0.0); }
-
 std::string binFrequency(int bin, int lfft, int sr)
 {
     return valueText(lfft > 0 ? static_cast<double>(bin) * sr / lfft : 0.0);
@@ -34,7 +32,7 @@ void prependOrigin(ValueBlock &block, const ValueOrigin &origin, const SfSpecPar
         "file: " + origin.file,
         "channel: " + valueText(std::int64_t(r.channel)),
         "region: frames " + valueText(std::int64_t(r.start)) + " to " + valueText(std::int64_t(r.end)) + ", " +
-            seconds(r.start, origin.sr) + " s to " + seconds(r.end, origin.sr) + " s at " +
+            secondsText(r.start, origin.sr) + " s to " + secondsText(r.end, origin.sr) + " s at " +
             valueText(std::int64_t(origin.sr)) + " Hz",
     };
     if (params)
@@ -74,7 +72,7 @@ ValueBlock rmsCurveValues(const float *rms, int width, const SfAnalysisRegion &r
     for (int i = 0; rms && i < width; ++i) {
         const std::int64_t frame = sfSonagramColumnFrame(i, width, region);
         block.rows.push_back(
-            {valueText(std::int64_t(i)), valueText(frame), seconds(frame, sr), valueText(double(rms[i]))});
+            {valueText(std::int64_t(i)), valueText(frame), secondsText(frame, sr), valueText(double(rms[i]))});
     }
     return block;
 }
@@ -87,7 +85,7 @@ ValueBlock sonagramLevelValues(const float *levels, int width, int height, int l
                       "sonagram column's first frame; cells: level in dB"};
     block.columns = {"bin", "frequency_hz"};
     for (int c = 0; c < width; ++c)
-        block.columns.push_back(seconds(sfSonagramColumnFrame(c, width, region), sr));
+        block.columns.push_back(secondsText(sfSonagramColumnFrame(c, width, region), sr));
     for (int k = 0; levels && k < height; ++k) {
         std::vector<std::string> row{valueText(std::int64_t(k)), binFrequency(k, lfft, sr)};
         row.reserve(static_cast<std::size_t>(width) + 2);

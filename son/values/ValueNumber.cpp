@@ -18,6 +18,8 @@ std::string valueText(double value)
     return std::string(text.data(), done.ptr);
 }
 
+std::string secondsText(std::int64_t frame, int sr) { return valueText(sr > 0 ? double(frame) / sr : 0.0); }
+
 std::string valueText(std::int64_t value)
 {
     std::array<char, kLongestNumber> text{};

@@ -9,3 +9,5 @@
 
 std::string valueText(double value);
 std::string valueText(std::int64_t value);
+// The time of frame at sr frames per second, in seconds; 0 for no rate.
+std::string secondsText(std::int64_t frame, int sr);
