@@ -99,6 +99,7 @@ public:
     void savePicture(QWidget &window) override;
     void copyPicture(QWidget &window) override;
     void exportValues(QWidget &window, const ValueTable &table) override;
+    void refreshCommands() override;
     int &wavePlayToggle() override { return m_wavePlayToggle; }
     int &spectrumStartMark() override { return m_spectrumStartMark; }
 

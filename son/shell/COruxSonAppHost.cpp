@@ -3,6 +3,7 @@
 // the main window has gone.
 #include "COruxSonApp.h"
 
+#include "CCommandTable.h"
 #include "CMainFrame.h"
 #include "CProjectBar.h"
 #include "CProjectTree.h"
@@ -77,6 +78,12 @@ bool COruxSonApp::runTaskDialog(QWidget *parent, TaskRegion &region)
 void COruxSonApp::savePicture(QWidget &window) { ::savePicture(window, {}, m_parts.bitmapChooser); }
 
 void COruxSonApp::copyPicture(QWidget &window) { ::copyPicture(window); }
+
+void COruxSonApp::refreshCommands()
+{
+    if (m_frame)
+        m_frame->commands().refresh();
+}
 
 void COruxSonApp::exportValues(QWidget &window, const ValueTable &table)
 {

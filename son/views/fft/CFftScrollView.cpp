@@ -197,6 +197,7 @@ void CFftScrollView::takeSpectrum(SfSpectrumResult result)
         // buffer was made, whatever the screen is when it paints.
         p.workCount = std::min(result.waveformCount, m_waveformPoints);
         p.smoothed = result.smoothed.release();
+        host().refreshCommands();
     }
     if (document())
         document()->updateAllViews();

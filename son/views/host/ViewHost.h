@@ -82,6 +82,9 @@ public:
     // (commas for .csv, tabs otherwise); a failed write leaves an existing
     // file as it was and tells the user why.
     virtual void exportValues(QWidget &window, const ValueTable &table) = 0;
+    // A view's commands changed state without a change of focus (its
+    // numbers became ready): menus and shortcuts follow at once.
+    virtual void refreshCommands() = 0;
     // The Space toggle that all waveform windows of the program share
     // (1: the next Space plays); 1 when the program starts.
     virtual int &wavePlayToggle() = 0;

@@ -162,6 +162,7 @@ void CSonScrollView::takeSonagram(CSfSon &item, SfSonagram result)
     rms.count = result.width;
     rms.minimum = float(range.low);
     rms.maximum = float(range.high);
+    host().refreshCommands();
 }
 
 bool CSonScrollView::hasValues() const
