@@ -24,14 +24,30 @@
 
 namespace {
 
-using ViewValues = ShellFixture;
-
 constexpr int kFileFrames = 120000;
 constexpr int kFirst = 1000;
 constexpr int kEnd = 9000;
 constexpr int kRate = 44100;
 
 enum class Way { ContextMenu, Shortcut };
+
+// The program running under a locale with a decimal comma, with a sound
+// file of kFileFrames frames at path.
+class ViewValues : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(m_comma.active());
+        ASSERT_TRUE(start());
+        path = makeWave("values.wav", kFileFrames);
+    }
+
+    QString path;
+
+private:
+    const CommaLocale m_comma;
+};
 
 // The blocks of an exported text, each as its lines without the comments.
 QList<QStringList> dataBlocks(const QString &text)
@@ -109,10 +125,6 @@ QStringList keptColumns(const QStringList &lines, const QList<int> &columns)
 
 TEST_F(ViewValues, CopiedNumbersAreSfanalyzesUnderACommaLocale)
 {
-    const CommaLocale comma;
-    ASSERT_TRUE(comma.active());
-    ASSERT_TRUE(start());
-    const QString path = makeWave("values.wav", kFileFrames);
     const QString levels = QString::fromStdString(tempPath("levels.tsv"));
 
     struct Case {
@@ -168,10 +180,6 @@ TEST_F(ViewValues, CopiedNumbersAreSfanalyzesUnderACommaLocale)
 // of the drawn chunks of a long one.
 TEST_F(ViewValues, ExportWritesACsvFileOfTheWaveform)
 {
-    const CommaLocale comma;
-    ASSERT_TRUE(comma.active());
-    ASSERT_TRUE(start());
-    const QString path = makeWave("wave.wav", kFileFrames);
     const QString target = QString::fromStdString(tempPath("wave.csv"));
     const int screenWidth = QGuiApplication::primaryScreen()->size().width();
     struct Case {
