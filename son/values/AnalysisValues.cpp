@@ -47,7 +47,8 @@ ValueBlock spectrumValues(const float *level, const float *smoothed, int bins, i
     if (smoothed)
         block.columns.emplace_back("smoothed");
     for (int k = 0; level && k < bins; ++k) {
-        std::vector<std::string> row{valueText(std::int64_t(k)), binFrequency(k, lfft, sr), valueText(double(level[k]))};
+        std::vector<std::string> row{valueText(std::int64_t(k)), binFrequency(k, lfft, sr),
+                                     valueText(double(level[k]))};
         if (smoothed)
             row.push_back(valueText(double(smoothed[k])));
         block.rows.push_back(std::move(row));

@@ -119,7 +119,9 @@ bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions 
         return *taken;
     if (const std::optional<bool> taken = fromTable(kRealOptions, real))
         return *taken;
-    for (const auto &[name, field] : {std::pair{"--pgm", &AnalyzeOptions::pgm}, std::pair{"--levels", &AnalyzeOptions::levels}}) {
+    // Output files of the sonagram.
+    for (const auto &[name, field] :
+         {std::pair{"--pgm", &AnalyzeOptions::pgm}, std::pair{"--levels", &AnalyzeOptions::levels}}) {
         if (arg != name)
             continue;
         if (misplaced(kSonagram))

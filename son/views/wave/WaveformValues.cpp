@@ -18,7 +18,8 @@ ValueBlock samples(const ValueOrigin &origin, const WaveFrameReader &read, int f
     read(values.data(), frames, origin.region.start);
     for (int k = 0; k < frames; ++k) {
         const std::int64_t frame = std::int64_t(origin.region.start) + k;
-        block.rows.push_back({valueText(frame), secondsText(frame, origin.sr), valueText(double(values[std::size_t(k)]))});
+        block.rows.push_back(
+            {valueText(frame), secondsText(frame, origin.sr), valueText(double(values[std::size_t(k)]))});
     }
     return block;
 }
