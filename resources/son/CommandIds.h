@@ -59,6 +59,9 @@ inline constexpr int kOptionsAnalysis = 32772;
 inline constexpr int kOptionsPlay = 32790;
 inline constexpr int kSaveBitmap = 32797; // Ctrl+B in the views
 inline constexpr int kFileSave = 32796;   // Ctrl+S, no handler
+// The active view's numbers as text: to the clipboard (Ctrl+Shift+C) or a file.
+inline constexpr int kCopyValues = 32801;
+inline constexpr int kExportValues = 32802;
 
 // Head menu 142.
 inline constexpr int kHeadInsertSon = 32788;

@@ -37,6 +37,7 @@ inline constexpr Item kFile129[] = {
     command(son_id::kFilePrintPreview), command(son_id::kFilePrintSetup), kSeparator,
     {ItemKind::RecentFiles},            kSeparator, command(son_id::kAppExit),
 };
+inline constexpr Item kEdit[] = {command(son_id::kCopyValues), command(son_id::kExportValues)};
 inline constexpr Item kView[] = {
     command(son_id::kViewToolbar), command(son_id::kViewStatusBar), kSeparator,
     command(son_id::kViewHead),    command(son_id::kViewProject),
@@ -58,6 +59,7 @@ inline constexpr Item kMenu128[] = {
 // Menu bar 129.
 inline constexpr Item kMenu129[] = {
     {ItemKind::PopUp, 0, "&File", kFile129},
+    {ItemKind::PopUp, 0, "&Edit", kEdit},
     {ItemKind::PopUp, 0, "&View", kView},
     {ItemKind::PopUp, 0, "&Options", kOptions},
     {ItemKind::PopUp, 0, "&Window", kWindow},
@@ -70,6 +72,9 @@ inline constexpr Item kViewPopUp0[] = {
     command(son_id::kViewInsertCepFreq),
     kSeparator,
     command(son_id::kViewShowInfo),
+    kSeparator,
+    command(son_id::kCopyValues),
+    command(son_id::kExportValues),
 };
 // Pop-up 1: used by no view.
 inline constexpr Item kViewPopUp1[] = {
@@ -81,7 +86,8 @@ inline constexpr Item kViewPopUp1[] = {
 // Pop-up 2: sonagram and waveform views.
 inline constexpr Item kViewPopUp2[] = {
     command(son_id::kViewInsertWav), command(son_id::kViewInsertFft), command(son_id::kViewInsertSon), kSeparator,
-    command(son_id::kViewShowInfo),  command(son_id::kViewTask),
+    command(son_id::kViewShowInfo),  command(son_id::kViewTask),       kSeparator,
+    command(son_id::kCopyValues),    command(son_id::kExportValues),
 };
 inline constexpr std::span<const Item> kViewPopUps[] = {kViewPopUp0, kViewPopUp1, kViewPopUp2};
 

@@ -43,7 +43,14 @@ windows close</td></tr>
 <h3><a name="windows">Analysis windows</a></h3>
 <p>Each analysis opens in a window of its own. Its context menu inserts further
 analyses of the block shown. Ctrl+B saves a picture of the window as a BMP
-file, Ctrl+C copies it to the clipboard, Ctrl+P prints it. Closing a window
+file, Ctrl+C copies it to the clipboard, Ctrl+P prints it. Ctrl+Shift+C
+(<b>Edit &gt; Copy Values</b>) copies the window's numbers as tab-separated
+text for a spreadsheet, with comment lines (#) naming the file, channel, region
+and settings; <b>Edit &gt; Export Values...</b> saves them as a .tsv or .csv
+file, always with a decimal point. A spectrum gives bin, frequency and level; a
+sonagram its levels in dB (a row per frequency bin, a column per time) and then
+its RMS curve; the RMS pane its curve; a waveform every sample of a region up
+to 65536 frames, else the minimum and maximum of each chunk drawn. Closing a window
 removes its analysis, and every analysis made from it, from the tree.</p>
 <p>In a sonagram or waveform window, and in the head:</p>
 <table>

@@ -132,6 +132,7 @@ SfSonagram sfComputeSonagram(const SfAnalysisSource &source, const SfAnalysisReg
             row[c] = sfGreyIndex(bin[static_cast<std::size_t>(c) * height], floorLevel, scale);
     }
     out.params = p;
+    out.levels = std::move(levels);
     out.width = width;
     out.height = height;
     return out;

@@ -28,6 +28,9 @@ struct SfSonagram {
     // RMS level of each column's windowed frame, dB (sfRmsLevelDb: the
     // silence level for a frame of zeros); width values.
     std::unique_ptr<float[]> rms;
+    // The dB power level of every bin, width columns of height bins each
+    // (bin k of column c at c height + k): the numbers behind the greys.
+    std::unique_ptr<float[]> levels;
 };
 
 // First frame of column i: truncate(i (len / width) + start + 0.5), the

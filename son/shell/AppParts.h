@@ -10,6 +10,7 @@
 #include "HeadWindowPort.h"
 #include "SfFileDialogs.h"
 #include "ShellDialogHooks.h"
+#include "ValueExport.h"
 #include "WindowPicture.h"
 
 #include <memory>
@@ -22,4 +23,6 @@ struct AppParts {
     std::shared_ptr<SfFileDialogs> soundFileDialogs;
     // The chooser of "save picture" (Ctrl+B).
     BitmapPathChooser bitmapChooser;
+    // The chooser of "Export Values...".
+    ValuesPathChooser valuesChooser;
 };

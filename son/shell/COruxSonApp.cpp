@@ -44,6 +44,8 @@ COruxSonApp::COruxSonApp(AppParts parts) : m_parts(std::move(parts))
 {
     if (!m_parts.bitmapChooser)
         m_parts.bitmapChooser = chooseBitmapPath;
+    if (!m_parts.valuesChooser)
+        m_parts.valuesChooser = chooseValuesPath;
     g_instance = this;
 }
 

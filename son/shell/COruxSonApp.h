@@ -98,6 +98,8 @@ public:
     bool hasTaskDialog() const override { return bool(m_parts.dialogs.task); }
     void savePicture(QWidget &window) override;
     void copyPicture(QWidget &window) override;
+    void exportValues(QWidget &window, const ValueTable &table) override;
+    void refreshCommands() override;
     int &wavePlayToggle() override { return m_wavePlayToggle; }
     int &spectrumStartMark() override { return m_spectrumStartMark; }
 

@@ -3,6 +3,7 @@
 // the main window has gone.
 #include "COruxSonApp.h"
 
+#include "CCommandTable.h"
 #include "CMainFrame.h"
 #include "CProjectBar.h"
 #include "CProjectTree.h"
@@ -10,6 +11,7 @@
 #include "CSfSon.h"
 #include "CSfWav.h"
 #include "ShellIcons.h"
+#include "ValueExport.h"
 #include "WindowPicture.h"
 
 bool COruxSonApp::hostAlive() const { return m_frame && m_frame->projectBar(); }
@@ -76,3 +78,14 @@ bool COruxSonApp::runTaskDialog(QWidget *parent, TaskRegion &region)
 void COruxSonApp::savePicture(QWidget &window) { ::savePicture(window, {}, m_parts.bitmapChooser); }
 
 void COruxSonApp::copyPicture(QWidget &window) { ::copyPicture(window); }
+
+void COruxSonApp::refreshCommands()
+{
+    if (m_frame)
+        m_frame->commands().refresh();
+}
+
+void COruxSonApp::exportValues(QWidget &window, const ValueTable &table)
+{
+    ::exportValues(window, table, m_parts.valuesChooser);
+}

@@ -96,6 +96,9 @@ FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &reg
     // The image first: a script that gets status 2 then sees only the reason.
     if (!o.pgm.empty() && !writeSonagramPgm(o.pgm, son))
         return failed(kBadArguments, "cannot write " + o.pgm);
+    std::string error;
+    if (!o.levels.empty() && !writeSonagramLevels(o.levels, son, {o.files.front(), source.sr, region}, error))
+        return failed(kBadArguments, error);
     FileOutcome outcome =
         tableOutcome(sink, [&](std::FILE *out) { printSonagramTable(out, o.format, son, region); });
     if (outcome.status == kDone) {

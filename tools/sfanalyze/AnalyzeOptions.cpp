@@ -52,6 +52,7 @@ struct PathOption {
 
 const PathOption kPathOptions[] = {
     {"--pgm", &AnalyzeOptions::pgm, kSonagram, "an output file"},
+    {"--levels", &AnalyzeOptions::levels, kSonagram, "an output file"},
     {"--out", &AnalyzeOptions::outDir, kAll, "a folder"},
     {"--summary", &AnalyzeOptions::summary, kAll, "an output file"},
     {"--files-from", &AnalyzeOptions::filesFrom, kAll, "a list file, or - for standard input"},
@@ -182,6 +183,8 @@ std::string wholeLineProblem(const AnalyzeOptions &options)
         return "--end must not lie before --start";
     if (!options.pgm.empty() && options.batch())
         return "--pgm takes one FILE, without --out, --summary or --files-from";
+    if (!options.levels.empty() && options.batch())
+        return "--levels takes one FILE, without --out, --summary or --files-from";
     if (options.batch() && options.outDir.empty() && options.summary.empty())
         return "several inputs need --out DIR or --summary FILE";
     return {};

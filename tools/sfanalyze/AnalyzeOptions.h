@@ -27,6 +27,7 @@ struct AnalyzeOptions {
     std::optional<double> fmax;         // Hz
     std::optional<double> cepsmooth;    // cut-off, Hz
     std::string pgm;                    // output path of the grey image
+    std::string levels;                 // output path of the dB matrix (.csv: commas)
     bool linear = false;                // magnitudes instead of dB
     TableFormat format = TableFormat::Tsv;
     std::string filesFrom;              // a list of inputs, one a line; "-" standard input

@@ -1,5 +1,7 @@
 #include "AnalyzeOutput.h"
 
+#include "ValueFile.h"
+
 #include <cstdio>
 
 namespace {
@@ -35,6 +37,15 @@ void printSonagramTable(std::FILE *out, TableFormat format, const SfSonagram &so
     for (int i = 0; i < son.width; ++i)
         table.add({std::int64_t{i}, std::int64_t{sfSonagramColumnFrame(i, son.width, region)},
                    static_cast<double>(son.rms[i])});
+}
+
+bool writeSonagramLevels(const std::string &path, const SfSonagram &son, const ValueOrigin &origin,
+                         std::string &error)
+{
+    ValueBlock block = sonagramLevelValues(son.levels.get(), son.width, son.height, son.params.Lfft, origin.region,
+                                           origin.sr);
+    prependOrigin(block, origin, &son.params);
+    return writeValueFile(path, delimitedText({{std::move(block)}}, valueDelimiterFor(path)), error);
 }
 
 void printSpectrumTable(std::FILE *out, TableFormat format, const SfSpectrumResult &spectrum, int sr)

@@ -4,6 +4,7 @@
 #include "ChannelLevels.h"
 #include "SonagramComputation.h"
 #include "SfSpectrumComputation.h"
+#include "AnalysisValues.h"
 #include "TableText.h"
 
 #include <cstdio>
@@ -14,6 +15,12 @@
 // "column\tframe\trms_db", then per column its index, first frame and RMS
 // in dB (%.9g).
 void printSonagramTable(std::FILE *out, TableFormat format, const SfSonagram &son, const SfAnalysisRegion &region);
+
+// The levels in dB as a table with comment lines naming origin and the
+// settings, delimited as path's extension says, replacing path only once
+// whole. False, with the reason in error, when it could not be written.
+bool writeSonagramLevels(const std::string &path, const SfSonagram &son, const ValueOrigin &origin,
+                         std::string &error);
 
 // "bin\tfrequency_hz\tlevel" (plus "\tsmoothed"), then one row per bin
 // 0 .. Lfft/2 - 1 with its frequency k sr / Lfft (%.9g).

@@ -1,17 +1,11 @@
 #include "TableText.h"
 
-#include <charconv>
+#include "ValueNumber.h"
+
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-std::string number(double value)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9).ptr;
-    return {text, end};
-}
 
 std::string jsonString(const std::string &text)
 {
@@ -42,7 +36,7 @@ std::string csvField(const std::string &text)
     return out + '"';
 }
 
-std::string jsonNumber(double value) { return std::isfinite(value) ? number(value) : "null"; }
+std::string jsonNumber(double value) { return std::isfinite(value) ? valueText(value) : "null"; }
 
 std::string cellText(const TableCell &cell, TableFormat format)
 {
@@ -52,14 +46,14 @@ std::string cellText(const TableCell &cell, TableFormat format)
     if (const auto *whole = std::get_if<std::int64_t>(&cell))
         return std::to_string(*whole);
     if (const auto *real = std::get_if<double>(&cell))
-        return json ? jsonNumber(*real) : number(*real);
+        return json ? jsonNumber(*real) : valueText(*real);
     if (const auto *text = std::get_if<std::string>(&cell))
         return json ? jsonString(*text) : format == TableFormat::Csv ? csvField(*text) : *text;
     std::string out = json ? "[" : "";
     for (const double value : std::get<std::vector<double>>(cell)) {
         if (out.size() > (json ? 1u : 0u))
             out += json ? "," : " ";
-        out += json ? jsonNumber(value) : number(value);
+        out += json ? jsonNumber(value) : valueText(value);
     }
     return json ? out + "]" : out;
 }

@@ -21,6 +21,7 @@
 #include "toolkit/TextFormat.h"
 #include "MessageBox.h"
 #include "SfSpectrumComputation.h"
+#include "SpectrumValues.h"
 #include "UsableParams.h"
 
 #include <QGuiApplication>
@@ -197,10 +198,22 @@ void CFftScrollView::takeSpectrum(SfSpectrumResult result)
         // buffer was made, whatever the screen is when it paints.
         p.workCount = std::min(result.waveformCount, m_waveformPoints);
         p.smoothed = result.smoothed.release();
+        host().refreshCommands();
     }
     if (document())
         document()->updateAllViews();
     showCursorStatus();
+}
+
+ValueTable CFftScrollView::values() const
+{
+    if (!hasSpectrum())
+        return {};
+    const CSfFft *item = spectrum();
+    const SfSpan &span = item->span();
+    const SfRecord &record = soundFile()->record();
+    const ValueOrigin origin{record.name, record.sr, {span.start, span.end, int(span.channel)}};
+    return spectrumPaneValues(origin, item->params(), (item->display().YScale & kSfAxisLog) != 0);
 }
 
 FftCursor CFftScrollView::cursor() const

@@ -51,6 +51,9 @@ public:
 
 protected:
     bool printsPage() const override { return true; }
+    // The spectrum's bins with their frequencies and levels.
+    bool hasValues() const override { return hasSpectrum(); }
+    ValueTable values() const override;
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
     bool event(QEvent *event) override;

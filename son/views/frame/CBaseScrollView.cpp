@@ -4,11 +4,14 @@
 #include "CSfPlay.h"
 #include "HeadWindowPort.h"
 #include "PlayPositionEvent.h"
+#include "ValueTable.h"
 #include "ViewHost.h"
 #include "resources/son/CommandIds.h"
 #include "resources/son/ViewLayout.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
@@ -41,6 +44,8 @@ QRect CBaseScrollView::plotRect() const
 }
 
 void CBaseScrollView::printPage(QPainter &, QSize, int) {}
+
+ValueTable CBaseScrollView::values() const { return {}; }
 
 void CBaseScrollView::print(QPrinter &printer)
 {
@@ -76,6 +81,8 @@ bool CBaseScrollView::commandState(int id, orux::CommandState &state)
     case son_id::kViewShowInfo: state.enabled = GetItem() != nullptr; return true;
     case son_id::kSaveBitmap:
     case son_id::kEditCopy: return true;
+    case son_id::kCopyValues:
+    case son_id::kExportValues: state.enabled = hasValues(); return true;
     case son_id::kFilePrint:
     case son_id::kFilePrintDirect: state.enabled = printsPage(); return true;
     default: return false;
@@ -91,6 +98,10 @@ bool CBaseScrollView::runCommand(int id)
     case son_id::kViewShowInfo: ShowInfo(); return true;
     case son_id::kSaveBitmap: m_host.savePicture(*this); return true;
     case son_id::kEditCopy: m_host.copyPicture(*this); return true;
+    case son_id::kCopyValues:
+        QGuiApplication::clipboard()->setText(QString::fromStdString(delimitedText(values(), kTabDelimiter)));
+        return true;
+    case son_id::kExportValues: m_host.exportValues(*this, values()); return true;
     case son_id::kFilePrintDirect:
         if (printsPage())
             print(m_host.printer());

@@ -1,7 +1,8 @@
 // The base of every analysis view: a pane that never scrolls and that
 // carries out what all analysis views share. It inserts analyses under its
 // item (32780, 32782, 32798), shows the item's information (32781), saves or
-// copies its picture (32797, 57634), prints one page (57607, 57608) when it
+// copies its picture (32797, 57634), copies or exports its numbers (32801,
+// 32802) when it has any, prints one page (57607, 57608) when it
 // is a printing view, opens its pop-up of the view menu, on activation
 // publishes its region to the head and lets the project tree follow it, and
 // hands play positions to its subclass. UI thread only.
@@ -12,6 +13,7 @@
 
 class CSfBase;
 class QPrinter;
+struct ValueTable;
 class ViewHost;
 struct PlayPosition;
 
@@ -49,6 +51,10 @@ protected:
     // Draws the printed page: page is the printable area in device pixels,
     // resolution its horizontal pixels per inch. The base prints nothing.
     virtual void printPage(QPainter &painter, QSize page, int resolution);
+    // True when the view shows numbers that values() can give; the base has none.
+    virtual bool hasValues() const { return false; }
+    // The numbers the view shows, with comments naming their origin.
+    virtual ValueTable values() const;
     // A play-position message of the player; the base ignores it.
     virtual void onPlayPosition(const PlayPosition &) {}
     // Shows text in the host's information box.

@@ -19,6 +19,7 @@ class QPrinter;
 class QString;
 class QWidget;
 struct TaskRegion;
+struct ValueTable;
 
 class ViewHost {
 public:
@@ -77,6 +78,13 @@ public:
     // copied to the clipboard.
     virtual void savePicture(QWidget &window) = 0;
     virtual void copyPicture(QWidget &window) = 0;
+    // "Export Values...": asks for a .tsv or .csv path and writes table there
+    // (commas for .csv, tabs otherwise); a failed write leaves an existing
+    // file as it was and tells the user why.
+    virtual void exportValues(QWidget &window, const ValueTable &table) = 0;
+    // A view's commands changed state without a change of focus (its
+    // numbers became ready): menus and shortcuts follow at once.
+    virtual void refreshCommands() = 0;
     // The Space toggle that all waveform windows of the program share
     // (1: the next Space plays); 1 when the program starts.
     virtual int &wavePlayToggle() = 0;

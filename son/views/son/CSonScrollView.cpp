@@ -10,6 +10,7 @@
 #include "SonPrintPage.h"
 #include "SonTexts.h"
 #include "SonagramComputation.h"
+#include "SonagramValues.h"
 #include "SonagramImage.h"
 #include "ViewHost.h"
 #include "resources/son/SonTexts.h"
@@ -153,12 +154,31 @@ void CSonScrollView::takeSonagram(CSfSon &item, SfSonagram result)
         return;
     item.params() = result.params;
     m_image = sonagramImage(result.indices.get(), result.width, result.height);
+    m_levels = std::move(result.levels);
+    m_columns = result.width;
+    m_bins = result.height;
     SfRmsRecord &rms = item.rms();
     const SfLevelWindow range = sfRmsCurveRange(result.rms.get(), result.width);
     rms.values = std::move(result.rms);
     rms.count = result.width;
     rms.minimum = float(range.low);
     rms.maximum = float(range.high);
+    host().refreshCommands();
+}
+
+bool CSonScrollView::hasValues() const
+{
+    const CSfSon *item = sonagram();
+    return item && !computing() && m_levels && item->rms().values && item->rms().count == m_columns;
+}
+
+ValueTable CSonScrollView::values() const
+{
+    CSfSon *item = sonagram();
+    if (!hasValues())
+        return {};
+    return sonagramValues(sonRegionOf(*item), item->params(), m_levels.get(), m_columns, m_bins,
+                          item->rms().values.get());
 }
 
 void CSonScrollView::storeCursor(const TimeCursor &cursor)

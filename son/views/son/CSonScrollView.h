@@ -14,6 +14,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 class CSfHead;
 class CSfSon;
 struct SfSonagram;
@@ -54,6 +56,9 @@ protected:
     bool releaseMovesEdge() const override { return true; }
     bool printsPage() const override { return true; }
     void printPage(QPainter &painter, QSize page, int resolution) override;
+    // The levels in dB of the last sonagram computed, then its RMS curve.
+    bool hasValues() const override;
+    ValueTable values() const override;
 
     CSfHead *soundFile() const override;
     // One FFT length of the item's settings.
@@ -75,6 +80,10 @@ private:
     void writeLogLine();
 
     QImage m_image;
+    // The levels behind m_image: m_columns columns of m_bins values each, dB.
+    std::unique_ptr<float[]> m_levels;
+    int m_columns = 0;
+    int m_bins = 0;
     // m_image at the screen's pixels over the plot.
     FittedImage m_shown;
     int m_playToggle = 1;

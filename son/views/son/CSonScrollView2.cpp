@@ -6,6 +6,7 @@
 #include "CSonScrollView.h"
 #include "RmsKeys.h"
 #include "SonTexts.h"
+#include "SonagramValues.h"
 #include "ViewHost.h"
 #include "resources/son/SonTexts.h"
 #include "resources/son/ViewLayout.h"
@@ -66,6 +67,20 @@ SonRegion CSonScrollView2::region() const
 {
     CSfSon *item = sonagram();
     return item ? sonRegionOf(*item) : SonRegion{};
+}
+
+bool CSonScrollView2::hasValues() const
+{
+    CSfSon *item = sonagram();
+    return item && item->GetHead() && item->rms().values && item->rms().count > 0;
+}
+
+ValueTable CSonScrollView2::values() const
+{
+    if (!hasValues())
+        return {};
+    CSfSon *item = sonagram();
+    return rmsPaneValues(region(), item->params(), item->rms().values.get(), item->rms().count);
 }
 
 QRect CSonScrollView2::curvePlot() const

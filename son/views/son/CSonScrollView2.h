@@ -21,6 +21,9 @@ public:
     void onInitialUpdate() override;
 
 protected:
+    // The RMS curve against time.
+    bool hasValues() const override;
+    ValueTable values() const override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -8,6 +8,7 @@
 #include "WaveDisplay.h"
 #include "WavePrintPage.h"
 #include "WaveStatusText.h"
+#include "WaveformValues.h"
 #include "resources/son/WaveTexts.h"
 #include "resources/son/WheelZoom.h"
 #include "toolkit/PainterSave.h"
@@ -97,6 +98,32 @@ void CWavScrollView::showSpan(CSfWav &item, CSfHead &head, std::int32_t channel)
     makeDisplay(item, head);
 }
 
+WaveFrameReader CWavScrollView::channelReader(const SfSampleSource &source, int channel)
+{
+    return [&source, channel](float *out, int frames, std::uint32_t first) {
+        return first > std::uint32_t(INT32_MAX) ? 0 : sfReadChannel(source, out, frames, int(first), channel);
+    };
+}
+
+bool CWavScrollView::hasValues() const
+{
+    const CSfWav *item = waveform();
+    return item && soundFile() && item->display().data && item->display().count > 0;
+}
+
+ValueTable CWavScrollView::values() const
+{
+    if (!hasValues())
+        return {};
+    const CSfWav *item = waveform();
+    const SfSpan &span = item->span();
+    const SfRecord &record = soundFile()->record();
+    const SfSampleSource source = sfSampleSource(record);
+    const ValueOrigin origin{record.name, record.sr, {span.start, span.end, int(span.channel)}};
+    return waveformValues(origin, channelReader(source, int(span.channel)), item->display().data.get(),
+                          item->display().count);
+}
+
 void CWavScrollView::makeDisplay(CSfWav &item, const CSfHead &head)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -106,11 +133,7 @@ void CWavScrollView::makeDisplay(CSfWav &item, const CSfHead &head)
     display.data = std::make_unique<float[]>(std::size_t(count));
     display.count = count;
     const SfSampleSource source = sfSampleSource(head.record());
-    const auto channel = int(span.channel);
-    const WaveFrameReader read = [&source, channel](float *out, int frames, std::uint32_t first) {
-        return first > std::uint32_t(INT32_MAX) ? 0 : sfReadChannel(source, out, frames, int(first), channel);
-    };
-    fillWaveDisplay(read, display.data.get(), count, span.start, span.end);
+    fillWaveDisplay(channelReader(source, int(span.channel)), display.data.get(), count, span.start, span.end);
     display.maximum = waveDisplayMaximum(display.data.get(), count);
     display.minimum = -display.maximum;
 }

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "CTimeCursorView.h"
+#include "WaveDisplay.h"
 #include "WaveKeys.h"
 
 class CSfHead;
 class CSfWav;
+struct SfSampleSource;
 
 class CWavScrollView : public CTimeCursorView {
 public:
@@ -40,6 +42,9 @@ protected:
     void drawContent(QPainter &painter, const QRect &plot) override;
     int snapPress(int x) override;
     bool printsPage() const override { return true; }
+    // The region's samples, or the extremes of the display's chunks.
+    bool hasValues() const override;
+    ValueTable values() const override;
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
     CSfHead *soundFile() const override;
@@ -51,6 +56,8 @@ protected:
 private:
     // Cursor start state on channel and the display data of the item's span.
     void showSpan(CSfWav &item, CSfHead &head, std::int32_t channel);
+    // Frames of channel of source, which must outlive the reader.
+    static WaveFrameReader channelReader(const SfSampleSource &source, int channel);
     // Reads the display data of the region into the item.
     void makeDisplay(CSfWav &item, const CSfHead &head);
     // The state and context a key works on (CWavScrollViewKeys.cpp).

@@ -249,7 +249,8 @@ TEST_F(ShellCommands, ContextMenusUseTheCommands)
     QStringList spectrumItems;
     for (const QAction *item : frame().viewMenu(0)->actions())
         spectrumItems.append(item->isSeparator() ? "-" : item->text());
-    EXPECT_EQ(spectrumItems, QStringList({"Insert &Fft", "Insert &CepFreq", "-", "Show &Info"}));
+    EXPECT_EQ(spectrumItems, QStringList({"Insert &Fft", "Insert &CepFreq", "-", "Show &Info", "-",
+                                          "Copy &Values\tCtrl+Shift+C", "&Export Values..."}));
     EXPECT_FALSE(frame().commands().action(kViewInsertCepFreq)->isEnabled());
     EXPECT_EQ(frame().viewMenu(3), nullptr);
 

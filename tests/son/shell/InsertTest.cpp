@@ -51,7 +51,7 @@ TEST_F(ShellInsert, OpensATitledWindowBelowTheFile)
     EXPECT_EQ(tree().currentItem(), root);
     EXPECT_EQ(tree().takePendingSonagram(), nullptr);
     EXPECT_EQ(frame().windowTitle(), "OruxSon - " + son->label());
-    EXPECT_EQ(frame().menuBar()->actions().size(), 5); // menu 129 with "&Window"
+    EXPECT_EQ(frame().menuBar()->actions().size(), 6); // menu 129 with "&Edit" and "&Window"
 }
 
 // From a waveform, a sonagram goes below the file, a spectrum below the

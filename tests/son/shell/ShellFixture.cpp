@@ -74,6 +74,7 @@ bool ShellFixture::start(const QStringList &arguments)
         ++bitmapAsked;
         return bitmapAnswer;
     };
+    parts.valuesChooser = [this](QWidget *) { return valuesAnswer; };
     app = std::make_unique<COruxSonApp>(std::move(parts));
     const bool started = app->initInstance(arguments);
     if (CMainFrame *shown = app->mainFrame()) {

@@ -1,6 +1,6 @@
 // The whole analysis program with its analysis windows on Qt's offscreen
 // platform: a fresh settings store, a simulated sound device, sound-file
-// dialogs and a picture chooser that answer as told, and recorded message
+// dialogs and picture and values choosers that answer as told, and recorded message
 // boxes. Each test starts the
 // program itself (start) and it ends with the test.
 #pragma once
@@ -82,6 +82,7 @@ protected:
     ShellDialogHooks hooks;
     QString bitmapAnswer; // the picture chooser's answer; empty: cancelled
     int bitmapAsked = 0;
+    QString valuesAnswer; // the values chooser's answer; empty: cancelled
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<COruxSonApp> app;
 

@@ -1,0 +1,225 @@
+// "Copy Values" and "Export Values...": the numbers a window hands out are
+// sfanalyze's for the same region, with a decimal point under a comma
+// locale, reached through the context menu, the Edit menu and Ctrl+Shift+C.
+#include "CMainFrame.h"
+#include "CommaLocale.h"
+#include "ChildFrame.h"
+#include "ShellFixture.h"
+#include "SoundFixtures.h"
+#include "resources/son/CommandIds.h"
+#include "resources/son/ValueTexts.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int kFileFrames = 120000;
+constexpr int kFirst = 1000;
+constexpr int kEnd = 9000;
+constexpr int kRate = 44100;
+
+enum class Way { ContextMenu, Shortcut };
+
+// The program running under a locale with a decimal comma, with a sound
+// file of kFileFrames frames at path.
+class ViewValues : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(m_comma.active());
+        ASSERT_TRUE(start());
+        path = makeWave("values.wav", kFileFrames);
+    }
+
+    QString path;
+
+private:
+    const CommaLocale m_comma;
+};
+
+// The blocks of an exported text, each as its lines without the comments.
+QList<QStringList> dataBlocks(const QString &text)
+{
+    QList<QStringList> blocks{{}};
+    for (const QString &line : text.split(u'\n')) {
+        if (line.isEmpty()) {
+            if (!blocks.last().isEmpty())
+                blocks.append(QStringList());
+        } else if (!line.startsWith(u'#')) {
+            blocks.last().append(line);
+        }
+    }
+    if (blocks.last().isEmpty())
+        blocks.removeLast();
+    return blocks;
+}
+
+// sfanalyze's standard output for arguments, run under the comma locale too.
+QString sfanalyze(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(SFANALYZE_PATH, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Right-clicks pane and clicks the item of command id in the menu that opens.
+void chooseInContextMenu(QWidget *pane, int id)
+{
+    QTimer::singleShot(0, [id] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *item : menu->actions()) {
+            if (item->data().toInt() == id) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                return;
+            }
+        }
+        menu->close();
+    });
+    // Through the window, as the platform delivers a click: that is where
+    // Qt turns a right press into a context-menu request.
+    QTest::mouseClick(pane->window()->windowHandle(), Qt::RightButton, {},
+                      pane->mapTo(pane->window(), pane->rect().center()));
+}
+
+QStringList keptColumns(const QStringList &lines, const QList<int> &columns)
+{
+    if (columns.isEmpty())
+        return lines;
+    QStringList kept;
+    for (const QString &line : lines) {
+        const QStringList cells = line.split(u'\t');
+        QStringList chosen;
+        for (int column : columns)
+            chosen.append(cells.value(column));
+        kept.append(chosen.join(u'\t'));
+    }
+    return kept;
+}
+
+} // namespace
+
+TEST_F(ViewValues, CopiedNumbersAreSfanalyzesUnderACommaLocale)
+{
+    const QString levels = QString::fromStdString(tempPath("levels.tsv"));
+
+    struct Case {
+        const char *what;
+        AnalysisKind kind;
+        int pane;
+        Way way;
+        int block;           // the exported block compared
+        QStringList command; // sfanalyze's subcommand
+        bool levelsFile;     // compared with the --levels file, else with standard output
+        QList<int> columns;  // the exported columns sfanalyze prints; empty: all
+    } cases[] = {
+        {"sonagram RMS curve", AnalysisKind::Sonagram, 0, Way::Shortcut, 1, {"sonagram"}, false, {0, 1, 3}},
+        {"RMS pane", AnalysisKind::Sonagram, 1, Way::Shortcut, 0, {"sonagram"}, false, {0, 1, 3}},
+        {"spectrum", AnalysisKind::Spectrum, 0, Way::ContextMenu, 0, {"spectrum"}, false, {}},
+        {"sonagram levels", AnalysisKind::Sonagram, 0, Way::ContextMenu, 0, {"sonagram"}, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(insertOver(path, kFirst, kEnd, c.kind));
+        ASSERT_TRUE(waitForComputation());
+        QWidget *pane = activeFrame()->views().value(c.pane);
+        ASSERT_NE(pane, nullptr);
+        QGuiApplication::clipboard()->clear();
+        if (c.way == Way::ContextMenu) {
+            chooseInContextMenu(pane, son_id::kCopyValues);
+        } else {
+            QTest::mouseClick(pane, Qt::LeftButton, {}, pane->rect().center());
+            press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied.startsWith("# file: " + path)) << copied.left(200).toStdString();
+        const QList<QStringList> blocks = dataBlocks(copied);
+        ASSERT_GT(blocks.size(), c.block);
+
+        QStringList arguments = c.command;
+        arguments << path << "--start" << QString::number(kFirst) << "--end" << QString::number(kEnd);
+        if (c.kind == AnalysisKind::Sonagram)
+            arguments << "--width" << QString::number(blocks.last().size() - 1) << "--levels" << levels;
+        const QString printed = sfanalyze(arguments);
+        ASSERT_FALSE(printed.isEmpty());
+        const QStringList expected = dataBlocks(c.levelsFile ? fileText(levels) : printed).value(0);
+        const QStringList exported = keptColumns(blocks[c.block], c.columns);
+        ASSERT_GT(expected.size(), 2);
+        EXPECT_EQ(exported, expected);
+        for (const QStringList &block : blocks)
+            EXPECT_FALSE(block.join(u'\n').contains(u',')) << "a decimal comma in the numbers";
+    }
+}
+
+// Export Values... from the Edit menu writes a .csv with commas between the
+// cells over the chosen file: every sample of a short region, the extremes
+// of the drawn chunks of a long one.
+TEST_F(ViewValues, ExportWritesACsvFileOfTheWaveform)
+{
+    const QString target = QString::fromStdString(tempPath("wave.csv"));
+    const int screenWidth = QGuiApplication::primaryScreen()->size().width();
+    struct Case {
+        int end;
+        const char *header;
+        int rows;
+    } cases[] = {
+        {kEnd, "frame,time_s,sample", kEnd - kFirst},
+        {kFirst + son_value_text::kSampleRowLimit + 1, "chunk,frame,time_s,minimum,maximum", screenWidth},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.header);
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("an older file\n");
+        }
+        ASSERT_TRUE(insertOver(path, kFirst, c.end, AnalysisKind::Waveform));
+        valuesAnswer = target;
+        press(Qt::Key_E, Qt::AltModifier);
+        auto *editMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(editMenu, nullptr);
+        QTest::keyClick(editMenu, Qt::Key_E);
+
+        const QList<QStringList> blocks = dataBlocks(fileText(target));
+        ASSERT_EQ(blocks.size(), 1);
+        const QStringList &lines = blocks[0];
+        ASSERT_EQ(lines.size(), c.rows + 1);
+        EXPECT_EQ(lines[0], c.header);
+        const QStringList first = lines[1].split(u',');
+        EXPECT_EQ(first.value(first.size() == 3 ? 0 : 1), QString::number(kFirst));
+        EXPECT_NEAR(first.value(first.size() == 3 ? 1 : 2).toDouble(), double(kFirst) / kRate, 1e-9);
+        if (first.size() == 3) {
+            // The fixture's frame k holds the 16-bit value k x 37.
+            for (int k = 0; k < c.rows; ++k)
+                ASSERT_EQ(lines[k + 1].section(u',', 2).toInt(), std::int16_t(std::uint16_t((kFirst + k) * 37)))
+                    << k;
+        } else {
+            for (int k = 1; k <= c.rows; ++k)
+                ASSERT_LE(lines[k].section(u',', 3, 3).toDouble(), lines[k].section(u',', 4, 4).toDouble()) << k;
+        }
+    }
+}
