@@ -136,8 +136,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "sfanalyze: %s\n", message);
         return fail(kRefused, options->file + " is not a sound file the readers recognise");
     }
-    const SfAnalysisRegion region{static_cast<std::uint32_t>(options->start.value_or(0)),
-                                  static_cast<std::uint32_t>(options->end.value_or(rec.len)),
+    const SfAnalysisRegion region{options->start.value_or(0), options->end.value_or(rec.len),
                                   static_cast<int>(options->channel.value_or(0))};
     if (options->channel.value_or(0) >= rec.nch)
         return fail(kBadArguments, "--channel is beyond the file's " + std::to_string(rec.nch) + " channels");

@@ -1,6 +1,7 @@
 #include "CSonScrollView.h"
 
 #include "CSfHead.h"
+#include "SfViewFrames.h"
 #include "CSfSon.h"
 #include "CSonDoc.h"
 #include "HeadSelection.h"
@@ -215,7 +216,7 @@ void CSonScrollView::ShowInfo()
     info.sampleRate = record.sr;
     info.channels = record.nch;
     info.bytesPerSample = record.bps;
-    info.fileFrames = std::uint32_t(std::max(record.len, 0));
+    info.fileFrames = sfViewFrames(record);
     info.lfft = p.Lfft;
     info.lwdw = p.Lwdw;
     info.iwin = p.IWin;

@@ -107,7 +107,7 @@ void CWavScrollView::makeDisplay(CSfWav &item, const CSfHead &head)
     const SfSampleSource source = sfSampleSource(head.record());
     const auto channel = int(span.channel);
     const WaveFrameReader read = [&source, channel](float *out, int frames, std::uint32_t first) {
-        return first > std::uint32_t(INT32_MAX) ? 0 : sfReadChannel(source, out, frames, int(first), channel);
+        return sfReadChannel(source, out, frames, first, channel);
     };
     fillWaveDisplay(read, display.data.get(), count, span.start, span.end);
     display.maximum = waveDisplayMaximum(display.data.get(), count);
