@@ -1,7 +1,6 @@
 #include "CSonScrollView.h"
 
 #include "CSfHead.h"
-#include "SfViewFrames.h"
 #include "CSfSon.h"
 #include "CSonDoc.h"
 #include "HeadSelection.h"
@@ -216,7 +215,7 @@ void CSonScrollView::ShowInfo()
     info.sampleRate = record.sr;
     info.channels = record.nch;
     info.bytesPerSample = record.bps;
-    info.fileFrames = sfViewFrames(record);
+    info.fileFrames = record.len;
     info.lfft = p.Lfft;
     info.lwdw = p.Lwdw;
     info.iwin = p.IWin;

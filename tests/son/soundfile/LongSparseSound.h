@@ -20,7 +20,8 @@ inline constexpr double kToneHz = 1000.0;
 inline constexpr std::int64_t kDataOffset = 24;
 inline constexpr std::int64_t kToneFrame = (std::int64_t{1} << 31) + (std::int64_t{1} << 20);
 inline constexpr std::int64_t kToneFrames = kRate;
-inline constexpr std::int64_t kFrames = kToneFrame + 3 * kToneFrames;
+// A few head-bar pixels of silence follow the tone.
+inline constexpr std::int64_t kFrames = kToneFrame + (std::int64_t{1} << 24);
 
 // Writes the file as name in TMPDIR; its path, empty on failure.
 inline std::string makeLongSparseAu(const std::string &name)
