@@ -14,7 +14,7 @@ constexpr int64_t kPieceBytes = 1 << 20;
 // Hands store(i, value) the channel's sample of every frame read and zeroes
 // out past a short read.
 template <typename Store>
-int readChannel(const SfSampleSource &src, float *out, int count, int startFrame, int channel, Store store)
+int readChannel(const SfSampleSource &src, float *out, int count, int64_t startFrame, int channel, Store store)
 {
     if (out == nullptr || src.nch < 1 || count < 1 || startFrame < 0 || channel < 0 || channel >= src.nch)
         return 0;
@@ -28,7 +28,7 @@ int readChannel(const SfSampleSource &src, float *out, int count, int startFrame
         const std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[blockFrames * bpf]);
         if (!block)
             return;
-        int64_t offset = src.ofs + static_cast<int64_t>(startFrame) * bpf;
+        int64_t offset = src.ofs + startFrame * bpf;
         while (n < count) {
             const int64_t want = std::min<int64_t>(blockFrames, count - n);
             const int64_t frames = sfReadFully(src.fd, block.get(), want * bpf, offset) / bpf;
@@ -76,13 +76,13 @@ void sfSwapSamples(void *buffer, int count, int bps)
     }
 }
 
-int sfReadChannel(const SfSampleSource &src, float *out, int count, int startFrame, int channel)
+int sfReadChannel(const SfSampleSource &src, float *out, int count, int64_t startFrame, int channel)
 {
     return readChannel(src, out, count, startFrame, channel, [out](int i, float v) { out[i] = v; });
 }
 
 int sfReadChannelWindowed(const SfSampleSource &src, float *out, const float *window, int count,
-                          int startFrame, int channel)
+                          int64_t startFrame, int channel)
 {
     if (window == nullptr)
         return 0;

@@ -24,7 +24,7 @@ inline constexpr uint32_t SF_SIGNED8 = 32;
 // The fields of a sound record that sample access needs.
 struct SfSampleSource {
     int32_t fd = -1;  // open descriptor
-    int32_t ofs = 0;  // byte offset of frame 0
+    int64_t ofs = 0;  // byte offset of frame 0
     int32_t nch = 0;  // channels per frame
     int32_t bpf = 0;  // bytes per frame; bytes per sample = bpf / nch
     uint32_t fmt = 0; // SF_SWAP, SF_FLOAT, SF_SIGNED8 are honoured
@@ -54,20 +54,20 @@ void sfSwapSamples(void *buffer, int count, int bps);
 // whole frames read; out[n..count) is zeroed after a short read. Returns 0
 // with out untouched when bps = bpf / nch is not 1..4, the channel is out of
 // range, count < 1, startFrame < 0 or memory ran short.
-int sfReadChannel(const SfSampleSource &src, float *out, int count, int startFrame, int channel);
+int sfReadChannel(const SfSampleSource &src, float *out, int count, int64_t startFrame, int channel);
 
 // As sfReadChannel, out[i] = sample * window[i]; window holds count values.
 int sfReadChannelWindowed(const SfSampleSource &src, float *out, const float *window, int count,
-                          int startFrame, int channel);
+                          int64_t startFrame, int channel);
 
 template <typename Header>
-int sfReadChannel(const Header &h, float *out, int count, int startFrame, int channel)
+int sfReadChannel(const Header &h, float *out, int count, int64_t startFrame, int channel)
 {
     return sfReadChannel(sfSampleSource(h), out, count, startFrame, channel);
 }
 
 template <typename Header>
-int sfReadChannelWindowed(const Header &h, float *out, const float *window, int count, int startFrame,
+int sfReadChannelWindowed(const Header &h, float *out, const float *window, int count, int64_t startFrame,
                           int channel)
 {
     return sfReadChannelWindowed(sfSampleSource(h), out, window, count, startFrame, channel);

@@ -80,7 +80,7 @@ std::string timeNotation(long double t, int style)
 
 } // namespace
 
-std::string sfFramesToTime(std::uint32_t frames, float sr, int style)
+std::string sfFramesToTime(std::uint64_t frames, float sr, int style)
 {
     const long double t = sr > 0.0f ? static_cast<long double>(frames) / sr : 0.0L;
     return timeNotation(t, style);

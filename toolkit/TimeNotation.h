@@ -10,7 +10,7 @@
 // "1h2m5.5s", "2m", "0.5s") or the precise one (style 1, e.g. "01m02.000s",
 // "1.500s"). Seconds that would print as 60 carry into the minutes. A
 // non-positive sr gives the notation of 0. Any thread.
-std::string sfFramesToTime(std::uint32_t frames, float sr, int style);
+std::string sfFramesToTime(std::uint64_t frames, float sr, int style);
 
 // The same notations for a time in seconds; times beyond +-1e12 s are clamped
 // and a non-finite time is shown as 0. Any thread.

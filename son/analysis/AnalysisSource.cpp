@@ -20,9 +20,8 @@ int sfReadFrames(const SfAnalysisSource &source, float *out, const float *window
     int got = 0;
     if (available > 0) {
         const int want = static_cast<int>(available);
-        const int first = static_cast<int>(startFrame);
-        got = window ? sfReadChannelWindowed(source.samples, out, window, want, first, channel)
-                     : sfReadChannel(source.samples, out, want, first, channel);
+        got = window ? sfReadChannelWindowed(source.samples, out, window, want, startFrame, channel)
+                     : sfReadChannel(source.samples, out, want, startFrame, channel);
     }
     std::fill(out + got, out + count, 0.0f);
     return got;

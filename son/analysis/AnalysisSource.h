@@ -9,13 +9,13 @@
 struct SfAnalysisSource {
     SfSampleSource samples; // descriptor, offset, layout, format flags
     std::int32_t sr = 0;    // sampling rate, Hz
-    std::int32_t len = 0;   // frames in the file
+    std::int64_t len = 0;   // frames in the file
 };
 
 // What to analyse: frames start .. end (Len = end - start) of one channel.
 struct SfAnalysisRegion {
-    std::uint32_t start = 0;
-    std::uint32_t end = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
     int channel = 0;
 };
 

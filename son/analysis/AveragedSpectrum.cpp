@@ -89,7 +89,7 @@ void sumFrames(const SfAnalysisSource &source, const SfAnalysisRegion &region, c
 
 std::int64_t sfAveragedFrames(const SfAnalysisRegion &region, int shift, int lfft, std::int64_t fileFrames)
 {
-    const std::int64_t span = std::int64_t{region.end} - region.start;
+    const std::int64_t span = region.end - region.start;
     const std::int64_t inRegion = span <= 0 ? 1 : (span + shift - 1) / shift;
     const std::int64_t lastWhole = fileFrames - lfft - region.start; // offset of the last whole frame
     const std::int64_t whole = lastWhole < 0 ? 0 : lastWhole / shift + 1;

@@ -36,13 +36,13 @@ void chunkMinMax(const SfAnalysisSource &source, int channel, std::int64_t first
 
 } // namespace
 
-bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::uint32_t start, std::uint32_t end, int count,
+bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::int64_t start, std::int64_t end, int count,
                       float *values, const SfAnalysisProgress *cancel)
 {
     if (count < 1)
         return true;
     std::fill(values, values + count, 0.0f);
-    const std::int64_t span = end > start ? std::int64_t{end} - start : 0;
+    const std::int64_t span = end > start ? end - start : 0;
     if (span < count) {
         sfReadFrames(source, values, nullptr, count, start, channel);
         return true;

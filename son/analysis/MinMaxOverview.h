@@ -15,5 +15,5 @@
 // count leaves the last value 0). count < 1 writes nothing. False when
 // memory ran short or cancel asked for a stop (checked between chunks);
 // values are then all 0.
-bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::uint32_t start, std::uint32_t end, int count,
+bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::int64_t start, std::int64_t end, int count,
                       float *values, const SfAnalysisProgress *cancel = nullptr);

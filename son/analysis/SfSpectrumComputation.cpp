@@ -46,7 +46,7 @@ SfSpectrumCase sfSpectrumCaseOf(const SfAnalysisRegion &region, int shift)
 {
     if (region.start == region.end)
         return SfSpectrumCase::SingleFrame;
-    if (std::int64_t{region.start} + shift > std::int64_t{region.end})
+    if (region.start + shift > region.end)
         return SfSpectrumCase::ShortRegion;
     return SfSpectrumCase::Average;
 }
@@ -93,7 +93,7 @@ SfSpectrumResult sfComputeSpectrum(const SfAnalysisSource &source, const SfSpect
             progress->start(1);
         singleFrame(source, request, window.get(), out);
         if (out.kind == SfSpectrumCase::SingleFrame && points > 0 && p.Lfft > points) {
-            sfMinMaxOverview(source, region.channel, region.start, region.start + static_cast<std::uint32_t>(p.Lfft),
+            sfMinMaxOverview(source, region.channel, region.start, region.start + p.Lfft,
                              points, out.waveform.get());
             out.waveformCount = points;
         }

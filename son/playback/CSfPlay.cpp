@@ -16,9 +16,9 @@ using namespace orux::audio;
 namespace {
 
 // A record the player can stream: frames of whole samples it can count with.
-bool playable(const SfRecord &sound, std::uint32_t first, std::uint32_t last)
+bool playable(const SfRecord &sound, std::int64_t first, std::int64_t last)
 {
-    return last >= first && sound.sr > 0 && sound.nch > 0 && sound.bps > 0 && sound.bpf == sound.nch * sound.bps;
+    return first >= 0 && last >= first && sound.sr > 0 && sound.nch > 0 && sound.bps > 0 && sound.bpf == sound.nch * sound.bps;
 }
 
 void showInformation(const QString &text)
@@ -40,7 +40,7 @@ CSfPlay::~CSfPlay()
     saveSettings();
 }
 
-int CSfPlay::play(const SfRecord &sound, std::uint32_t first, std::uint32_t last, QObject *window1,
+int CSfPlay::play(const SfRecord &sound, std::int64_t first, std::int64_t last, QObject *window1,
                   QObject *window2, bool loop, int channel)
 {
     const PlayPosition previous{m_file, m_currentTime.load()};

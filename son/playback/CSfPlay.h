@@ -51,8 +51,8 @@ public:
     // sound.fd must stay open until the playback has ended. Returns 1 when
     // playback started; 0 when there is no output device, the device cannot
     // be opened (a message box says why), or the region or record is unfit
-    // (last < first, sr < 1, bpf not nch * bps > 0).
-    int play(const SfRecord &sound, std::uint32_t first, std::uint32_t last, QObject *window1, QObject *window2,
+    // (first < 0, last < first, sr < 1, bpf not nch * bps > 0).
+    int play(const SfRecord &sound, std::int64_t first, std::int64_t last, QObject *window1, QObject *window2,
              bool loop, int channel = kAllChannels);
 
     // Ends the current playback and waits until its worker has finished;

@@ -13,11 +13,11 @@ constexpr std::int64_t kLoopSlackBytes = 16;
 
 } // namespace
 
-PlayRegion::PlayRegion(const SfRecord &sound, std::uint32_t first, std::uint32_t last, bool loop, bool widen8,
+PlayRegion::PlayRegion(const SfRecord &sound, std::int64_t first, std::int64_t last, bool loop, bool widen8,
                        const PlayChannels &channels)
     : m_fd(sound.fd), m_bps(sound.bps), m_bpf(sound.bpf), m_fmt(sound.fmt), m_loop(loop),
       m_widen8(widen8 && sound.bps == 1), m_channels(channels),
-      m_startByte(sound.ofs + std::int64_t{first} * sound.bpf), m_endByte(sound.ofs + std::int64_t{last} * sound.bpf),
+      m_startByte(sound.ofs + first * sound.bpf), m_endByte(sound.ofs + last * sound.bpf),
       m_readByte(m_startByte)
 {
 }

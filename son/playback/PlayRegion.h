@@ -17,7 +17,7 @@ public:
     // sound.bpf = sound.nch * sound.bps > 0; widen8 plays 8-bit samples as
     // 16-bit; channels (channels.file = sound.nch) says what the device hears
     // of each frame. Reads go to sound's descriptor, which must stay open.
-    PlayRegion(const SfRecord &sound, std::uint32_t first, std::uint32_t last, bool loop, bool widen8,
+    PlayRegion(const SfRecord &sound, std::int64_t first, std::int64_t last, bool loop, bool widen8,
                const PlayChannels &channels);
 
     // Bytes of one ring block for the nominal blockLength: whole frames; when

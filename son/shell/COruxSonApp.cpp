@@ -6,6 +6,7 @@
 #include "CProjectBar.h"
 #include "CProjectTree.h"
 #include "CSfHead.h"
+#include "SfViewFrames.h"
 #include "CSfParam.h"
 #include "CSfPlay.h"
 #include "MessageBox.h"
@@ -164,7 +165,7 @@ void COruxSonApp::showWholeFile(AnalysisKind kind)
         return;
     SfTask &selection = head->record().task;
     selection.start = 0;
-    selection.end = head->record().len;
+    selection.end = std::int32_t(sfViewFrames(head->record()));
     selection.channel = 0;
     if (kind == AnalysisKind::Sonagram)
         tree().insertSonagram(head);

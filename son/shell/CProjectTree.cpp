@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "COruxSonApp.h"
 #include "CSfHead.h"
+#include "SfViewFrames.h"
 #include "CSfPlay.h"
 #include "ChildFrame.h"
 #include "Document.h"
@@ -158,7 +159,7 @@ bool CProjectTree::treeKey(QKeyEvent *event)
     case Qt::Key_F4:
         if (HeadWindowPort *head = m_app.mainFrame()->headPort()) {
             const SfRecord &record = m_currentHead->record();
-            m_app.player().play(record, 0, std::uint32_t(record.len), head->headWindow(), nullptr, false);
+            m_app.player().play(record, 0, record.len, head->headWindow(), nullptr, false);
         }
         return true;
     case Qt::Key_Escape:
@@ -172,7 +173,7 @@ bool CProjectTree::treeKey(QKeyEvent *event)
         if (modifiers == Qt::ControlModifier) {
             SfTask &task = m_currentHead->record().task;
             task.start = 0;
-            task.end = m_currentHead->record().len;
+            task.end = std::int32_t(sfViewFrames(m_currentHead->record()));
             activate(itemOf(currentItem()));
         }
         return false;

@@ -212,9 +212,12 @@ bool CSfHead::prepareOverview(int width)
 
     // A decoded copy's overview belongs to the original beside which it is kept.
     struct stat status {};
-    const bool known = (m_decodedCopy ? ::stat(rec.name, &status) : sfstat(rec.fd, &status)) == 0;
-    const OverviewCacheKey key{static_cast<int32_t>(status.st_mtime), static_cast<int32_t>(perChannel), rec.ofs,
-                               rec.fmt};
+    // The cache stores the data offset in 32 bits: a file whose data starts
+    // further in gets no cache.
+    const bool known =
+        (m_decodedCopy ? ::stat(rec.name, &status) : sfstat(rec.fd, &status)) == 0 && rec.ofs <= INT32_MAX;
+    const OverviewCacheKey key{static_cast<int32_t>(status.st_mtime), static_cast<int32_t>(perChannel),
+                               static_cast<int32_t>(rec.ofs), rec.fmt};
     const QString cacheName = overviewCacheName(QFile::decodeName(rec.name));
     const std::optional<int32_t> method =
         known ? loadOverviewCache(cacheName, key, rec.nch, values.get()) : std::nullopt;

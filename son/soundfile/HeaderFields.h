@@ -29,9 +29,8 @@ bool readExactly(int fd, void *buffer, int64_t size, int64_t offset);
 int64_t fileSize(int fd);
 
 // Frames of bpf bytes in the data that starts at byte ofs: the stated data
-// bytes, but no more than the file holds, clamped to 0..INT32_MAX; 0 when
-// bpf < 1.
-int32_t framesInData(int64_t fileBytes, int64_t ofs, uint64_t statedBytes, int64_t bpf);
+// bytes, but no more than the file holds (never negative); 0 when bpf < 1.
+int64_t framesInData(int64_t fileBytes, int64_t ofs, uint64_t statedBytes, int64_t bpf);
 
 // A frame of nch channels of bps bytes each that every reader can handle.
 inline bool usableLayout(int64_t nch, int64_t bps)

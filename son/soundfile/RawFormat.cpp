@@ -3,6 +3,8 @@
 #include "HeaderFields.h"
 #include "SoundFileTexts.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -24,7 +26,8 @@ constexpr FieldRange kRanges[kRawFieldCount] = {
 
 RawFormat rawFormatOf(const SfRecord &rec)
 {
-    return {rec.sr, rec.nch, rec.bps, rec.ofs, (rec.fmt & SF_SWAP) != 0};
+    // An offset past the field's range prefills its largest value, for the user to correct.
+    return {rec.sr, rec.nch, rec.bps, static_cast<int32_t>(std::min<int64_t>(rec.ofs, INT32_MAX)), (rec.fmt & SF_SWAP) != 0};
 }
 
 RawFormatInput rawFormatInput(const RawFormat &format)

@@ -17,8 +17,8 @@ struct SfRecord {
     char name[260] = {};       // path, NUL-terminated
     int32_t fd = -1;           // open descriptor, -1 when closed
     int32_t sr = 0;            // sampling rate, Hz
-    int32_t ofs = 0;           // byte offset of the first frame
-    int32_t len = 0;           // length in frames
+    int64_t ofs = 0;           // byte offset of the first frame
+    int64_t len = 0;           // length in frames
     int32_t nch = 0;           // channels per frame
     int32_t bps = 0;           // bytes per sample
     int32_t bpf = 0;           // bytes per frame

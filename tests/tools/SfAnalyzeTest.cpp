@@ -2,6 +2,7 @@
 // invocations, the PGM's header and pixels, tables equal to what the
 // windows' computation returns, and defaults taken from the profile.
 #include "ConfigHome.h"
+#include "LongSparseSound.h"
 #include "Profile.h"
 #include "SonagramComputation.h"
 #include "SoundFixtures.h"
@@ -260,6 +261,27 @@ TEST_F(SfAnalyze, ParametersDefaultToTheProfile)
     ASSERT_TRUE(orux::settings::writeProfileInt("Fft", "Lfft", 32));
     std::string header;
     EXPECT_EQ(rows(sfanalyze("spectrum " + file()).out, header).size(), 16u);
+}
+
+// A file of more than 2^31 frames: the tools count its frames in full and
+// find the tone that lies past frame 2^31 and byte 4 GiB.
+TEST_F(SfAnalyze, FindsAToneBeyondFrameTwoToTheThirtyFirst)
+{
+    using namespace long_sparse;
+    const std::string path = makeLongSparseAu("long.au");
+    ASSERT_FALSE(path.empty());
+    const ToolRun probe = runTool(SFPROBE, "'" + path + "'");
+    ASSERT_EQ(probe.status, 0) << probe.err;
+    EXPECT_NE(probe.out.find("\"len\": " + std::to_string(kFrames) + ","), std::string::npos) << probe.out;
+
+    const std::string first = std::to_string(kToneFrame);
+    const ToolRun run = sfanalyze("spectrum '" + path + "' --lfft 1024 --start " + first + " --end " + first);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string header;
+    const auto table = rows(run.out, header);
+    ASSERT_FALSE(table.empty());
+    const auto peak = std::max_element(table.begin(), table.end(), [](const auto &a, const auto &b) { return a[2] < b[2]; });
+    EXPECT_NEAR((*peak)[1], kToneHz, double(long_sparse::kRate) / 1024) << "the tone's bin";
 }
 
 } // namespace

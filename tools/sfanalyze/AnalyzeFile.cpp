@@ -128,9 +128,7 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
                                 file.detection.messages.end());
         return outcome;
     }
-    const SfAnalysisRegion region{static_cast<std::uint32_t>(o.start.value_or(0)),
-                                  static_cast<std::uint32_t>(o.end.value_or(rec.len)),
-                                  static_cast<int>(o.channel.value_or(0))};
+    const SfAnalysisRegion region{o.start.value_or(0), o.end.value_or(rec.len), static_cast<int>(o.channel.value_or(0))};
     if (o.channel.value_or(0) >= rec.nch)
         return failed(kBadArguments, "--channel is beyond the file's " + std::to_string(rec.nch) + " channels");
     if (o.end.value_or(rec.len) > rec.len || o.start.value_or(0) > o.end.value_or(rec.len))

@@ -31,14 +31,14 @@ constexpr int kFramesPerRead = 65536;
 
 bool printSamples(const SfRecord &rec, const ProbeOptions &options)
 {
-    if (options.channel >= rec.nch || options.endFrame > INT32_MAX) {
+    if (options.channel >= rec.nch) {
         std::fprintf(stderr, "sfprobe: channel or frames out of range\n");
         return false;
     }
     std::vector<float> samples(kFramesPerRead);
     for (int64_t at = options.firstFrame; at < options.endFrame;) {
         const int want = static_cast<int>(std::min<int64_t>(kFramesPerRead, options.endFrame - at));
-        const int got = sfReadChannel(rec, samples.data(), want, static_cast<int>(at), options.channel);
+        const int got = sfReadChannel(rec, samples.data(), want, at, options.channel);
         for (int i = 0; i < got; ++i)
             std::printf("%.9g\n", static_cast<double>(samples[static_cast<size_t>(i)]));
         if (got < want)

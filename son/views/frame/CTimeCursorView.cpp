@@ -2,6 +2,7 @@
 
 #include "CSfAnalysisItem.h"
 #include "CSfHead.h"
+#include "SfViewFrames.h"
 #include "Document.h"
 #include "CSfPlay.h"
 #include "HeadWindowPort.h"
@@ -147,7 +148,7 @@ void CTimeCursorView::wheelEvent(QWheelEvent *event)
     }
     event->accept();
     const WheelTurn turn = m_wheel.take(*event);
-    const auto fileLength = std::uint32_t(std::max(head->record().len, 0));
+    const auto fileLength = sfViewFrames(head->record());
     const FrameRange shown{span->start, span->end};
     FrameRange range = shown;
     if (turn.zoom != 0) {
@@ -312,7 +313,8 @@ bool CTimeCursorView::runCommand(int id)
 void CTimeCursorView::runTask()
 {
     const SfSpan *span = taskSpan();
-    if (!host().hasTaskDialog() || !hasRegion())
+    // The dialog cannot show a region past its last frame; it would move it.
+    if (!host().hasTaskDialog() || !hasRegion() || span->end > kTaskRegionLastFrame)
         return;
     TaskRegion region;
     region.sr = float(sampleRate());

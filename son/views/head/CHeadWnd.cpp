@@ -1,6 +1,7 @@
 #include "CHeadWnd.h"
 
 #include "CSfHead.h"
+#include "SfViewFrames.h"
 #include "CSfPlay.h"
 #include "CueMarks.h"
 #include "HeadKeyMap.h"
@@ -104,7 +105,7 @@ HeadPlot CHeadWnd::plot() const
         return HeadPlot(0, 0, 0, 0);
     const SfRecord &record = head->record();
     const QRect client = contentsRect();
-    return HeadPlot(client.width(), client.height(), std::uint32_t(std::max(record.len, 0)), record.nch);
+    return HeadPlot(client.width(), client.height(), sfViewFrames(record), record.nch);
 }
 
 HeadState CHeadWnd::loadState() const
@@ -355,14 +356,15 @@ CSfBase *CHeadWnd::runTask()
     TaskRegion region;
     region.sr = float(record.sr);
     region.minimum = 0;
-    region.maximum = region.spare = record.len;
-    region.start = std::int32_t(state.start);
-    region.end = std::int32_t(state.end);
+    const std::int32_t last = taskRegionFrame(sfViewFrames(record));
+    region.maximum = region.spare = last;
+    region.start = taskRegionFrame(state.start);
+    region.end = taskRegionFrame(state.end);
     region.length = region.end - region.start;
     if (!m_host.runTaskDialog(this, region))
         return head;
     const HeadPlot shown = plot();
-    const auto frameOf = [&](std::int32_t frame) { return std::uint32_t(std::clamp(frame, 0, std::max(record.len, 0))); };
+    const auto frameOf = [&](std::int32_t frame) { return std::uint32_t(std::clamp(frame, 0, last)); };
     state.start = frameOf(std::min(region.start, region.end));
     state.end = frameOf(std::max(region.start, region.end));
     state.edges.left = shown.pixelOf(state.start);

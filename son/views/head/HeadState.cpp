@@ -7,8 +7,9 @@
 HeadState loadHeadState(const SfTask &task, int channels)
 {
     HeadState state;
-    state.start = std::uint32_t(std::max(task.start, 0));
-    state.end = std::uint32_t(std::max(task.end, 0));
+    // Frames are unsigned 32-bit; the task keeps them in signed words.
+    state.start = std::uint32_t(task.start);
+    state.end = std::uint32_t(task.end);
     state.chan = std::clamp(task.channel, 0, std::max(channels - 1, 0));
     state.edges.left = task.left;
     state.edges.right = task.right;

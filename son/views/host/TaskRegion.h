@@ -3,7 +3,17 @@
 // edits it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+
+// The dialog counts frames in signed 32 bits: it reaches frame INT32_MAX.
+inline constexpr std::uint32_t kTaskRegionLastFrame = INT32_MAX;
+
+// A frame as the dialog can show it: frames past its reach become its last.
+inline std::int32_t taskRegionFrame(std::uint32_t frame)
+{
+    return std::int32_t(std::min(frame, kTaskRegionLastFrame));
+}
 
 struct TaskRegion {
     float sr = -1.0f;           // frames per second of the sound file

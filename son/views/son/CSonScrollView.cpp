@@ -236,7 +236,7 @@ void CSonScrollView::ShowInfo()
     info.sampleRate = record.sr;
     info.channels = record.nch;
     info.bytesPerSample = record.bps;
-    info.fileFrames = std::uint32_t(std::max(record.len, 0));
+    info.fileFrames = record.len;
     info.lfft = p.Lfft;
     info.lwdw = p.Lwdw;
     info.iwin = p.IWin;

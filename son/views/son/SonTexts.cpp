@@ -21,7 +21,7 @@ constexpr int kPrecise = 1;
 constexpr int kWaveFlag = 0x2;
 constexpr int kSwapFlag = 0x4;
 
-double seconds(std::uint32_t frames, double sr) { return sr > 0.0 ? frames / sr : 0.0; }
+double seconds(double frames, double sr) { return sr > 0.0 ? frames / sr : 0.0; }
 
 std::string comma(double x) { return sfCommaNumber(x, kLogDecimals); }
 

@@ -43,7 +43,7 @@ struct SonInfo {
     long sampleRate = 0;
     int channels = 0;
     int bytesPerSample = 0;
-    std::uint32_t fileFrames = 0;
+    std::int64_t fileFrames = 0; // the whole file, also past the frames the views reach
     int lfft = 0, lwdw = 0, iwin = 0, floor = 0, range = 0;
     float maxLevel = 0.0f, fmin = 0.0f, fmax = 0.0f;
 };

@@ -101,7 +101,7 @@ void CWavScrollView::showSpan(CSfWav &item, CSfHead &head, std::int32_t channel)
 WaveFrameReader CWavScrollView::channelReader(const SfSampleSource &source, int channel)
 {
     return [&source, channel](float *out, int frames, std::uint32_t first) {
-        return first > std::uint32_t(INT32_MAX) ? 0 : sfReadChannel(source, out, frames, int(first), channel);
+        return sfReadChannel(source, out, frames, first, channel);
     };
 }
 

@@ -1,6 +1,7 @@
 // The waveform view's keys: which key is which, and carrying out what the
 // key table answers (playback, the stored state, the status text).
 #include "CSfHead.h"
+#include "SfViewFrames.h"
 #include "CSfPlay.h"
 #include "CSfWav.h"
 #include "CWavScrollView.h"
@@ -45,7 +46,7 @@ WaveKeyContext CWavScrollView::keyContext(const QKeyEvent &event) const
     if (const CSfWav *item = waveform())
         context.values = item->display().data.get();
     if (const CSfHead *head = soundFile())
-        context.fileLength = std::uint32_t(std::max(head->record().len, 0));
+        context.fileLength = sfViewFrames(head->record());
     const CSfPlay *player = host().soundPlayer();
     context.playWithCursor = player && player->settings().PlayWithCursor != 0;
     return context;
