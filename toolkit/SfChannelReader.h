@@ -24,7 +24,7 @@ inline constexpr uint32_t SF_SIGNED8 = 32;
 // The fields of a sound record that sample access needs.
 struct SfSampleSource {
     int32_t fd = -1;  // open descriptor
-    int32_t ofs = 0;  // byte offset of frame 0
+    int64_t ofs = 0;  // byte offset of frame 0
     int32_t nch = 0;  // channels per frame
     int32_t bpf = 0;  // bytes per frame; bytes per sample = bpf / nch
     uint32_t fmt = 0; // SF_SWAP, SF_FLOAT, SF_SIGNED8 are honoured

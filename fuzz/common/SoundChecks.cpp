@@ -20,7 +20,7 @@ void checkRecord(const SfRecord &rec, size_t fileBytes)
     FUZZ_CHECK(rec.bpf == rec.bps * rec.nch);
     FUZZ_CHECK(rec.sr >= 1);
     FUZZ_CHECK(rec.ofs >= 0 && rec.len >= 0);
-    FUZZ_CHECK(int64_t{rec.ofs} + int64_t{rec.len} * rec.bpf <= static_cast<int64_t>(fileBytes) || rec.len == 0);
+    FUZZ_CHECK(rec.ofs + rec.len * rec.bpf <= static_cast<int64_t>(fileBytes) || rec.len == 0);
     FUZZ_CHECK((rec.fmt & SF_PCM) != 0);
 }
 
@@ -35,11 +35,11 @@ void checkRange(const SfRecord &rec, const float *samples, int count)
 
 void readEdges(const SfRecord &rec)
 {
-    const int count = std::min(rec.len, kEdgeFrames);
+    const int count = static_cast<int>(std::min<int64_t>(rec.len, kEdgeFrames));
     std::vector<float> plain(kEdgeFrames), windowed(kEdgeFrames);
     const std::vector<float> ones(kEdgeFrames, 1.0f);
     for (int channel : {0, rec.nch / 2, rec.nch - 1}) {
-        for (int start : {0, rec.len - count}) {
+        for (int start : {0, static_cast<int>(rec.len - count)}) {
             FUZZ_CHECK(sfReadChannel(rec, plain.data(), count, start, channel) == count);
             checkRange(rec, plain.data(), count);
             FUZZ_CHECK(sfReadChannelWindowed(rec, windowed.data(), ones.data(), count, start, channel) == count);

@@ -185,7 +185,8 @@ bool CSfHead::prepareOverview(int width)
 
     struct stat status {};
     const bool known = sfstat(rec.fd, &status) == 0;
-    const OverviewCacheKey key{static_cast<int32_t>(status.st_mtime), static_cast<int32_t>(perChannel), rec.ofs,
+    const OverviewCacheKey key{static_cast<int32_t>(status.st_mtime), static_cast<int32_t>(perChannel),
+                               static_cast<int32_t>(rec.ofs), // the cache keeps the offset's low 32 bits
                                rec.fmt};
     const QString cacheName = overviewCacheName(QFile::decodeName(rec.name));
     const std::optional<int32_t> method =

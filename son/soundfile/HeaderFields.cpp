@@ -19,11 +19,11 @@ int64_t fileSize(int fd)
     return status.st_size;
 }
 
-int32_t framesInData(int64_t fileBytes, int64_t ofs, uint64_t statedBytes, int64_t bpf)
+int64_t framesInData(int64_t fileBytes, int64_t ofs, uint64_t statedBytes, int64_t bpf)
 {
     if (bpf < 1)
         return 0;
     const int64_t held = std::max<int64_t>(0, fileBytes - ofs);
     const auto bytes = static_cast<int64_t>(std::min<uint64_t>(statedBytes, static_cast<uint64_t>(held)));
-    return static_cast<int32_t>(std::min<int64_t>(bytes / bpf, INT32_MAX));
+    return bytes / bpf;
 }

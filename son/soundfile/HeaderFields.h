@@ -13,6 +13,7 @@ inline uint32_t le32(const unsigned char *p)
 {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
+inline uint64_t le64(const unsigned char *p) { return uint64_t{le32(p)} | uint64_t{le32(p + 4)} << 32; }
 inline uint16_t be16(const unsigned char *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 inline uint32_t be32(const unsigned char *p)
 {
@@ -29,9 +30,8 @@ bool readExactly(int fd, void *buffer, int64_t size, int64_t offset);
 int64_t fileSize(int fd);
 
 // Frames of bpf bytes in the data that starts at byte ofs: the stated data
-// bytes, but no more than the file holds, clamped to 0..INT32_MAX; 0 when
-// bpf < 1.
-int32_t framesInData(int64_t fileBytes, int64_t ofs, uint64_t statedBytes, int64_t bpf);
+// bytes, but no more than the file holds; 0 when bpf < 1.
+int64_t framesInData(int64_t fileBytes, int64_t ofs, uint64_t statedBytes, int64_t bpf);
 
 // A frame of nch channels of bps bytes each that every reader can handle.
 inline bool usableLayout(int64_t nch, int64_t bps)

@@ -89,7 +89,7 @@ EnvelopeOutcome computeWaveEnvelope(const SfRecord &rec, int points, float *valu
 {
     return runPass(rec, [&](auto codec, FrameStream &stream) {
         using Codec = decltype(codec);
-        const int64_t len = std::max(rec.len, 0);
+        const int64_t len = std::max<int64_t>(rec.len, 0);
         const BlockPlan plan(points / 2, 2 * len / points, len);
         Progress shown(progress, soundfile_text::kPrepareWav, plan.count());
         envelope_scan::Extremes<Codec> extremes(rec.nch);
@@ -110,7 +110,7 @@ EnvelopeOutcome computeRmsEnvelope(const SfRecord &rec, int points, float *value
 {
     return runPass(rec, [&](auto codec, FrameStream &stream) {
         using Codec = decltype(codec);
-        const int64_t len = std::max(rec.len, 0);
+        const int64_t len = std::max<int64_t>(rec.len, 0);
         const BlockPlan plan(points, len / points, len);
         Progress shown(progress, soundfile_text::kPrepareRms, plan.count());
         envelope_scan::SquareSums<Codec> sums(rec.nch);

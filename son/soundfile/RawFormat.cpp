@@ -3,6 +3,8 @@
 #include "HeaderFields.h"
 #include "SoundFileTexts.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -24,7 +26,9 @@ constexpr FieldRange kRanges[kRawFieldCount] = {
 
 RawFormat rawFormatOf(const SfRecord &rec)
 {
-    return {rec.sr, rec.nch, rec.bps, rec.ofs, (rec.fmt & SF_SWAP) != 0};
+    // The dialog's offset field is 32-bit; a header's larger offset shows as its largest value.
+    const auto ofs = static_cast<int32_t>(std::min<int64_t>(rec.ofs, INT32_MAX));
+    return {rec.sr, rec.nch, rec.bps, ofs, (rec.fmt & SF_SWAP) != 0};
 }
 
 RawFormatInput rawFormatInput(const RawFormat &format)

@@ -147,7 +147,7 @@ void CTimeCursorView::wheelEvent(QWheelEvent *event)
     }
     event->accept();
     const WheelTurn turn = m_wheel.take(*event);
-    const auto fileLength = std::uint32_t(std::max(head->record().len, 0));
+    const auto fileLength = std::uint32_t(std::max<std::int64_t>(head->record().len, 0));
     const FrameRange shown{span->start, span->end};
     FrameRange range = shown;
     if (turn.zoom != 0) {

@@ -102,7 +102,7 @@ HeadPlot CHeadWnd::plot() const
         return HeadPlot(0, 0, 0, 0);
     const SfRecord &record = head->record();
     const QRect client = contentsRect();
-    return HeadPlot(client.width(), client.height(), std::uint32_t(std::max(record.len, 0)), record.nch);
+    return HeadPlot(client.width(), client.height(), std::uint32_t(std::max<std::int64_t>(record.len, 0)), record.nch);
 }
 
 HeadState CHeadWnd::loadState() const
@@ -357,7 +357,7 @@ CSfBase *CHeadWnd::runTask()
     if (!m_host.runTaskDialog(this, region))
         return head;
     const HeadPlot shown = plot();
-    const auto frameOf = [&](std::int32_t frame) { return std::uint32_t(std::clamp(frame, 0, std::max(record.len, 0))); };
+    const auto frameOf = [&](std::int32_t frame) { return std::uint32_t(std::clamp<std::int64_t>(frame, 0, std::max<std::int64_t>(record.len, 0))); };
     state.start = frameOf(std::min(region.start, region.end));
     state.end = frameOf(std::max(region.start, region.end));
     state.edges.left = shown.pixelOf(state.start);

@@ -1,5 +1,6 @@
 #include "HeadStatusText.h"
 
+#include "FileNotes.h"
 #include "SfRecord.h"
 #include "resources/son/HeadTexts.h"
 #include "toolkit/ShortPath.h"
@@ -33,7 +34,7 @@ std::string headStatusText(const SfRecord &record, const HeadState &state)
     const auto time = [sr](std::uint32_t frames) { return sfFramesToTime(frames, sr, kPreciseTime); };
     const std::uint32_t length = state.end >= state.start ? state.end - state.start : 0;
     return sfShortPath(record.name, kStatusNameLength) +
-           formatC(kStatusTotal, state.chan, time(std::uint32_t(std::max(record.len, 0))).c_str()) +
+           formatC(kStatusTotal, state.chan, time(std::uint32_t(std::max<std::int64_t>(record.len, 0))).c_str()) +
            formatC(kStatusStart, state.edges.left - kPlotLeft, time(state.start).c_str()) +
            formatC(kStatusEnd, state.edges.right - kPlotLeft, time(state.end).c_str()) +
            formatC(kStatusLength, state.edges.right - state.edges.left, time(length).c_str());
@@ -44,7 +45,7 @@ std::string headInfoText(const SfRecord &record, const HeadState &state, int plo
     const double sr = record.sr;
     return formatC(kInfoFile, record.name, formatName(record.fmt), long(record.sr), record.nch, record.bps,
                    ratio(record.len, sr)) +
-           formatC(kInfoSelection, ratio(state.start, sr), ratio(state.end, sr), state.chan) +
+           fileNoteLines(record.notes) + formatC(kInfoSelection, ratio(state.start, sr), ratio(state.end, sr), state.chan) +
            formatC(kInfoPixel, ratio(record.len, double(plotWidth) * sr));
 }
 

@@ -215,7 +215,8 @@ void CSonScrollView::ShowInfo()
     info.sampleRate = record.sr;
     info.channels = record.nch;
     info.bytesPerSample = record.bps;
-    info.fileFrames = std::uint32_t(std::max(record.len, 0));
+    info.fileFrames = std::uint32_t(std::max<std::int64_t>(record.len, 0));
+    info.notes = record.notes;
     info.lfft = p.Lfft;
     info.lwdw = p.Lwdw;
     info.iwin = p.IWin;

@@ -45,7 +45,7 @@ WaveKeyContext CWavScrollView::keyContext(const QKeyEvent &event) const
     if (const CSfWav *item = waveform())
         context.values = item->display().data.get();
     if (const CSfHead *head = soundFile())
-        context.fileLength = std::uint32_t(std::max(head->record().len, 0));
+        context.fileLength = std::uint32_t(std::max<std::int64_t>(head->record().len, 0));
     const CSfPlay *player = host().soundPlayer();
     context.playWithCursor = player && player->settings().PlayWithCursor != 0;
     return context;

@@ -79,7 +79,7 @@ struct LengthCase {
     const char *why;
     RawFormat format;
     int64_t fileBytes;
-    int32_t len;
+    int64_t len;
     uint32_t fmt;
 };
 
@@ -87,7 +87,7 @@ const LengthCase kLengths[] = {
     {"whole frames only", {8000, 2, 3, 0, false}, 100, 16, 1},
     {"offset past the end gives no frames", {8000, 1, 2, 500, false}, 100, 0, 1},
     {"8-bit raw stays offset binary, even MSB", {8000, 1, 1, 0, true}, 10, 10, 5},
-    {"length saturates at 32 bits", {8000, 1, 1, 0, false}, int64_t{1} << 33, INT32_MAX, 1},
+    {"length past 32 bits", {8000, 1, 1, 0, false}, int64_t{1} << 33, int64_t{1} << 33, 1},
 };
 
 TEST(RawFormatRules, LengthFromTheFileSize)
