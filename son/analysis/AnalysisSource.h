@@ -9,7 +9,7 @@
 struct SfAnalysisSource {
     SfSampleSource samples; // descriptor, offset, layout, format flags
     std::int32_t sr = 0;    // sampling rate, Hz
-    std::int32_t len = 0;   // frames in the file
+    std::int64_t len = 0;   // frames in the file
 };
 
 // What to analyse: frames start .. end (Len = end - start) of one channel.
