@@ -83,10 +83,12 @@ ORUX_DSP_API unsigned conInitHead(SfHeader *h, const char *name);
  * adds SF_WAVE, plus SF_PCM for format tag 1. Anything else, a file shorter
  * than 44 bytes, or a WAVE header whose channel count or block alignment is
  * 0 or negative is read as raw data with the format already in h. Then
- * len = (file bytes - ofs) / bpf, 0 when bpf <= 0 or ofs lies past the end,
- * at most INT32_MAX. Returns 1 when h->fd is open afterwards, else 0: on a
- * failed open (also a name without terminator) fd becomes -1; on any other
- * mode fd stays as it was. No other field changes on failure. */
+ * len = (file bytes - ofs) / bpf, 0 when bpf <= 0 or ofs lies past the end.
+ * Returns 1 when h->fd is open afterwards, else 0: on a failed open (also a
+ * name without terminator, and a file of more than INT32_MAX frames, which
+ * 32-bit positions cannot address: errno EOVERFLOW, the file closed again)
+ * fd becomes -1; on any other mode fd stays as it was. No other field
+ * changes on failure. */
 ORUX_DSP_API int sfopen(SfHeader *h, int mode);
 
 /* Reads up to size bytes at absolute byte offset into buffer. Returns the

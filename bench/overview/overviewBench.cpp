@@ -4,17 +4,16 @@
 // Targets: the computation at 1 GB/s or more (under 0.65 s), the reopen
 // under 50 ms.
 #include "BenchSoundFile.h"
+#include "EnvelopeTiming.h"
 
 #include "CSfHead.h"
 #include "OverviewCache.h"
-#include "OverviewEnvelopes.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -47,15 +46,7 @@ void computeEnvelopes(benchmark::State &state)
         state.SkipWithError("cannot open the benchmark file");
         return;
     }
-    const SfRecord &rec = head->record();
-    const int points = 2 * kScreenWidth;
-    std::vector<float> values(static_cast<size_t>(rec.nch) * 2 * points);
-    for (auto _ : state) {
-        computeWaveEnvelope(rec, points, values.data(), {});
-        computeRmsEnvelope(rec, points, values.data() + rec.nch * points, {});
-        benchmark::DoNotOptimize(values.data());
-    }
-    state.SetBytesProcessed(state.iterations() * soundFile->bytes());
+    timeEnvelopes(state, head->record(), soundFile->bytes(), kScreenWidth);
 }
 
 // The first open: detection, both envelopes and writing the cache.

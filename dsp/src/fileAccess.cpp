@@ -87,11 +87,25 @@ int sfopen(SfHeader *h, int mode)
         h->fd = -1;
         return 0;
     }
-    h->fd = ::open(h->name, flags | O_CLOEXEC, newFilePermissions);
-    if (h->fd == -1)
+    const int fd = ::open(h->name, flags | O_CLOEXEC, newFilePermissions);
+    if (fd == -1) {
+        h->fd = -1;
         return 0;
-    applyWaveHeader(h);
-    h->len = orux::dsp::frameCount(h->fd, h->ofs, h->bpf);
+    }
+    SfHeader opened = *h;
+    opened.fd = fd;
+    applyWaveHeader(&opened);
+    const int64_t frames = orux::dsp::frameCount(fd, opened.ofs, opened.bpf);
+    if (frames > INT32_MAX) {
+        // 32-bit frame positions cannot address the whole file; showing
+        // only its first part would pass for all of it.
+        ::close(fd);
+        h->fd = -1;
+        errno = EOVERFLOW;
+        return 0;
+    }
+    opened.len = static_cast<int32_t>(frames);
+    *h = opened;
     return 1;
 }
 

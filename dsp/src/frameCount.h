@@ -5,8 +5,8 @@
 
 namespace orux::dsp {
 
-// (file bytes - ofs) / bpf for the open descriptor fd, clamped to
-// 0..INT32_MAX; 0 when bpf < 1 or the file size cannot be read.
-int32_t frameCount(int fd, int32_t ofs, int32_t bpf);
+// (file bytes - ofs) / bpf for the open descriptor fd, at least 0; 0 when
+// bpf < 1 or the file size cannot be read. May exceed a 32-bit count.
+int64_t frameCount(int fd, int32_t ofs, int32_t bpf);
 
 } // namespace orux::dsp

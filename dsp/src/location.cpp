@@ -5,6 +5,7 @@
 #include "saturate.h"
 #include "timeText.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -23,7 +24,9 @@ std::string_view limited(std::string_view part)
 
 extern "C" int getloc(SfHeader *h, const char *text)
 {
-    h->len = orux::dsp::frameCount(h->fd, h->ofs, h->bpf);
+    // getloc never fails: a file that grew past 32-bit positions after sfopen
+    // is seen up to the last frame they address.
+    h->len = static_cast<int32_t>(std::min<int64_t>(orux::dsp::frameCount(h->fd, h->ofs, h->bpf), INT32_MAX));
     const std::string_view location(text);
     if (location.empty() || location == "_") {
         h->begin = 0;

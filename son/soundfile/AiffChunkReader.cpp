@@ -98,8 +98,11 @@ SfReaderResult readAiffChunks(SfRecord &rec)
     if (!haveComm || !haveSsnd || comm.bits > 32)
         return {};
     const bool littleEndian = isTag(comm.compression, "sowt");
-    if (!littleEndian && !isTag(comm.compression, "NONE") && !isTag(comm.compression, "twos"))
+    const bool floats = isTag(comm.compression, "fl32") || isTag(comm.compression, "FL32");
+    if (!littleEndian && !floats && !isTag(comm.compression, "NONE") && !isTag(comm.compression, "twos"))
         return {};
+    if (floats && comm.bits != 32)
+        return {SfRecognition::Refused, soundfile_text::kBadFrameLayout};
 
     rec.nch = static_cast<int16_t>(comm.channels);
     const int bps = comm.bits < 1 ? 0 : (comm.bits + 7) / 8;
@@ -113,10 +116,10 @@ SfReaderResult readAiffChunks(SfRecord &rec)
 
     rec.bps = bps;
     rec.sr = rate;
-    rec.ofs = static_cast<int32_t>(ssnd.dataStart);
+    rec.ofs = ssnd.dataStart;
     rec.bpf = bps * comm.channels;
     const uint64_t commBytes = uint64_t{comm.frames} * static_cast<uint64_t>(rec.bpf);
     rec.len = framesInData(fileBytes, rec.ofs, std::min(commBytes, ssnd.statedBytes), rec.bpf);
-    rec.fmt = SF_PCM | (littleEndian ? 0u : SF_SWAP) | (bps == 1 ? SF_SIGNED8 : 0u);
+    rec.fmt = SF_PCM | (littleEndian ? 0u : SF_SWAP) | (bps == 1 ? SF_SIGNED8 : 0u) | (floats ? SF_FLOAT : 0u);
     return {SfRecognition::Recognised};
 }

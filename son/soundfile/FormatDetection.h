@@ -1,6 +1,6 @@
 // Which header reader recognises a sound file, in the analysis program's
-// order: WAVE, AU, AIFF, then AIFF and AIFF-C in any chunk layout. Shows
-// nothing; the caller shows the messages.
+// order: WAVE, AU, AIFF, then AIFF and AIFF-C in any chunk layout, RF64 and
+// BW64, Wave64. Shows nothing; the caller shows the messages.
 #pragma once
 
 #include "SfReaderResult.h"
@@ -15,7 +15,7 @@ struct SfDetection {
     std::vector<const char *> messages; // for the user, in the order they arose
 };
 
-// Runs the readers on the file open in rec.fd, clearing rec.fmt before each,
-// until one recognises or refuses the file. Fields that failed readers wrote
-// stay in rec (an AU header's sr, ofs and nch prefill the raw-format dialog).
+// Runs the readers on the file open in rec.fd, clearing rec.fmt and
+// rec.notes before each, until one recognises or refuses the file. Fields
+// that failed readers wrote stay in rec (an AU header's sr, ofs and nch prefill the raw-format dialog).
 SfDetection detectFormat(SfRecord &rec);

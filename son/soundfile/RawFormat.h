@@ -47,6 +47,6 @@ std::optional<RawFieldProblem> checkRawFormat(const RawFormatInput &input, RawFo
 
 // Fills rec from an accepted format and the file's size in bytes: sr, nch,
 // bps, ofs, bpf = bps * nch, len = (fileBytes - ofs) / bpf (0 when the
-// offset lies past the end, at most INT32_MAX), fmt = SF_PCM, plus SF_SWAP
+// offset lies past the end), fmt = SF_PCM, plus SF_SWAP
 // for "MSB". 8-bit raw samples stay offset binary.
 void applyRawFormat(SfRecord &rec, const RawFormat &format, int64_t fileBytes);

@@ -13,6 +13,12 @@
 inline constexpr int32_t kHeadMethodWave = 32795; // waveform envelope
 inline constexpr int32_t kHeadMethodRms = 32794;  // RMS envelope
 
+// Bits of SfRecord::notes: what a header reader had to assume about a file.
+// The data size of a WAVE file was unset or overflowed (a recorder kept
+// writing past 4 GiB): the samples were taken to the end of the file, whole
+// frames only.
+inline constexpr uint32_t kSfNoteDataToFileEnd = 1;
+
 struct SfRecord {
     char name[260] = {};       // path, NUL-terminated
     int32_t fd = -1;           // open descriptor, -1 when closed
@@ -26,4 +32,5 @@ struct SfRecord {
     float *overview = nullptr; // overview envelopes; null until prepared; owned by CSfHead
     int32_t headMethod = kHeadMethodWave; // head-bar display: kHeadMethodWave or kHeadMethodRms
     SfTask task;               // the file's own task region
+    uint32_t notes = 0;        // kSfNote... bits set by the header reader
 };

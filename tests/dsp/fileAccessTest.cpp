@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -220,6 +221,42 @@ TEST(SfOpen, FailuresLeaveTheOtherFieldsAlone)
     EXPECT_EQ(sfopen(&h, 'w'), 0);
     EXPECT_EQ(h.fd, -1);
     EXPECT_EQ(h.len, 77);
+}
+
+TEST(SfOpen, RefusesFilesPastThirtyTwoBitFramePositions)
+{
+    // Sparse files: only the header is written.
+    struct SizeCase {
+        const char *what;
+        bool wave;   // mono 8-bit canonical header, else raw 4-byte frames
+        off_t bytes; // file size
+        int result;
+        int32_t len;
+    };
+    constexpr off_t kHeader = 44;
+    constexpr off_t kMostFrames = INT32_MAX;
+    const SizeCase cases[] = {
+        {"WAVE with the most frames a position reaches", true, kHeader + kMostFrames, 1, INT32_MAX},
+        {"WAVE with one frame more", true, kHeader + kMostFrames + 1, 0, 77},
+        {"raw with one 4-byte frame more", false, 4 * (kMostFrames + 1), 0, 77},
+    };
+    for (const SizeCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFile file(c.wave ? waveFile({1, 1, 8000, 1, 8}, {}) : rampBytes(1));
+        ASSERT_EQ(::truncate(file.path().c_str(), c.bytes), 0);
+        OpenedHeader o{};
+        conInitHead(&o.h, file.path().c_str());
+        o.h.len = 77;
+        errno = 0;
+        EXPECT_EQ(sfopen(&o.h, 'r'), c.result);
+        EXPECT_EQ(o.h.len, c.len);
+        if (c.result == 0) {
+            EXPECT_EQ(o.h.fd, -1);
+            EXPECT_EQ(errno, EOVERFLOW);
+            EXPECT_EQ(o.h.ofs, 0) << "the header's fields are not taken";
+            EXPECT_EQ(o.h.bpf, 4);
+        }
+    }
 }
 
 TEST(SfTransfer, ReadsAndWritesAtAbsoluteOffsetsOnly)

@@ -1,6 +1,7 @@
 #include "ProbeJson.h"
 
 #include "MetadataInfoText.h"
+#include "FileNotes.h"
 
 #include <cstdio>
 
@@ -91,6 +92,10 @@ std::string probeJson(const SfRecord &rec, bool recognised, const std::vector<co
     json += std::string(", \"recognised\": ") + (recognised ? "true" : "false") + ", \"messages\": [";
     for (size_t k = 0; k < messages.size(); ++k)
         json += (k > 0 ? ", " : "") + quoted(messages[k]);
+    json += "], \"notes\": [";
+    const std::vector<const char *> notes = fileNoteTexts(rec.notes);
+    for (size_t k = 0; k < notes.size(); ++k)
+        json += (k > 0 ? ", " : "") + quoted(notes[k]);
     json += "]";
     if (!source.container.empty())
         json += ", \"container\": " + quoted(source.container.c_str()) + ", \"codec\": " + quoted(source.codec.c_str());

@@ -1,5 +1,6 @@
 #include "FftStatusText.h"
 
+#include "FileNotes.h"
 #include "LevelWindow.h"
 #include "SfRecord.h"
 #include "SfSpecParams.h"
@@ -45,7 +46,7 @@ std::string fftInfoText(const SfRecord &record, const FftRegion &region, const S
     const SfLevelWindow levels = spectrum ? sfCurveRange(spectrum, count) : SfLevelWindow{};
     return formatC(son_head::kInfoFile, record.name, formatName(record.fmt), long(record.sr), record.nch, record.bps,
                    seconds(record.len, sr)) +
-           formatC(son_head::kInfoSelection, seconds(region.start, sr), seconds(region.end, sr), region.channel) +
+           fileNoteLines(record.notes) + formatC(son_head::kInfoSelection, seconds(region.start, sr), seconds(region.end, sr), region.channel) +
            formatC(kInfoParams, p.Lfft, p.Lwdw, p.Shift, p.IWin, p.Floor, p.Range, double(p.Fmin), double(p.Fmax),
                    levels.low, levels.high, p.Lfft > 0 ? sr / p.Lfft : 0.0);
 }

@@ -1,5 +1,7 @@
 #include "HeadStatusText.h"
 
+#include "FileNotes.h"
+#include "SfRecord.h"
 #include "SfViewFrames.h"
 #include "resources/son/HeadTexts.h"
 #include "toolkit/ShortPath.h"
@@ -44,7 +46,7 @@ std::string headInfoText(const SfRecord &record, const HeadState &state, int plo
     const double sr = record.sr;
     return formatC(kInfoFile, record.name, formatName(record.fmt), long(record.sr), record.nch, record.bps,
                    ratio(record.len, sr)) +
-           formatC(kInfoSelection, ratio(state.start, sr), ratio(state.end, sr), state.chan) +
+           fileNoteLines(record.notes) + formatC(kInfoSelection, ratio(state.start, sr), ratio(state.end, sr), state.chan) +
            formatC(kInfoPixel, ratio(sfViewFrames(record), double(plotWidth) * sr));
 }
 

@@ -237,6 +237,7 @@ void CSonScrollView::ShowInfo()
     info.channels = record.nch;
     info.bytesPerSample = record.bps;
     info.fileFrames = record.len;
+    info.notes = record.notes;
     info.lfft = p.Lfft;
     info.lwdw = p.Lwdw;
     info.iwin = p.IWin;

@@ -1,5 +1,6 @@
 #include "SonTexts.h"
 
+#include "FileNotes.h"
 #include "resources/son/SonTexts.h"
 #include "resources/son/ViewLayout.h"
 #include "toolkit/CommaNumber.h"
@@ -99,7 +100,7 @@ std::string sonInfoText(const SonInfo &info)
     const double sr = region.sr;
     return formatC(kInfoFile, region.fileName.c_str(), kind, info.sampleRate, info.channels, info.bytesPerSample,
                    seconds(info.fileFrames, sr)) +
-           formatC(kInfoRegion, seconds(region.start, sr), seconds(region.end, sr),
+           fileNoteLines(info.notes) + formatC(kInfoRegion, seconds(region.start, sr), seconds(region.end, sr),
                    sr > 0.0 ? sonLength(region) / sr : 0.0, region.channel) +
            formatC(kInfoParams, info.lfft, info.lwdw, info.iwin, info.floor, info.range, double(info.maxLevel),
                    double(info.fmin), double(info.fmax));

@@ -44,6 +44,7 @@ struct SonInfo {
     int channels = 0;
     int bytesPerSample = 0;
     std::int64_t fileFrames = 0; // the whole file, also past the frames the views reach
+    std::uint32_t notes = 0;     // the file's SfRecord::notes
     int lfft = 0, lwdw = 0, iwin = 0, floor = 0, range = 0;
     float maxLevel = 0.0f, fmin = 0.0f, fmax = 0.0f;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -216,8 +217,11 @@ const HeaderCase kCases[] = {
     {"AIFF-C sowt is little-endian",
      [] { return formFile("AIFC", {fver(), aifcComm(aiff(2, 3, 16), "sowt"), ssnd(12)}); }, R,
      Fields{44100, 72, 3, 2, 2, 4, SF_PCM}, nullptr},
-    {"AIFF-C fl32 stays unrecognised",
-     [] { return formFile("AIFC", {fver(), aifcComm(aiff(1, 2, 32), "fl32"), ssnd(8)}); }, N, std::nullopt, nullptr},
+    {"AIFF-C fl32 is big-endian float",
+     [] { return formFile("AIFC", {fver(), aifcComm(aiff(1, 2, 32), "fl32"), ssnd(8)}); }, R,
+     Fields{44100, 72, 2, 1, 4, 4, kBig | SF_FLOAT}, nullptr},
+    {"AIFF-C fl32 of 16 bits", [] { return formFile("AIFC", {fver(), aifcComm(aiff(1, 2, 16), "fl32"), ssnd(8)}); },
+     X, std::nullopt, kBadFrameLayout},
     {"AIFF-C without channels", [] { return formFile("AIFC", {fver(), aifcComm(aiff(0, 2, 16), "NONE"), ssnd(8)}); },
      X, std::nullopt, kBadFrameLayout},
     {"AIFF without channels", [] { return aiffFile(aiff(0, 4, 16), zeros(8)); }, X, std::nullopt, kBadFrameLayout},
@@ -278,6 +282,27 @@ TEST(HeaderReaders, RefusedAuEncodingLeavesItsHeaderFields)
     EXPECT_EQ(rec.nch, 3);
     EXPECT_EQ(rec.bps, 2);
     EXPECT_EQ(rec.fmt, 0u);
+}
+
+// fl32 samples reach the channel reader as the floats they are, scaled
+// like every float file by 2^31.
+TEST(HeaderReaders, AifcFloatSamplesReadExactly)
+{
+    const float stored[] = {0.5f, -1.0f, 0.25f, 1.5e-5f, -0.0f};
+    Bytes data;
+    for (float value : stored)
+        putBe32(data, std::bit_cast<uint32_t>(value));
+    const std::string path = writeTempFile(
+        "fl32.aifc", formFile("AIFC", {fver(), aifcComm(aiff(1, std::size(stored), 32), "fl32"),
+                                      formChunk("SSND", ssndBody(data))}));
+    SfRecord rec;
+    rec.fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_EQ(detectFormat(rec).outcome, SfRecognition::Recognised);
+    float got[std::size(stored)] = {};
+    EXPECT_EQ(sfReadChannel(rec, got, static_cast<int>(std::size(got)), 0, 0), static_cast<int>(std::size(got)));
+    ::close(rec.fd);
+    for (size_t k = 0; k < std::size(stored); ++k)
+        EXPECT_EQ(got[k], stored[k] * 2147483648.0f) << "sample " << k;
 }
 
 } // namespace

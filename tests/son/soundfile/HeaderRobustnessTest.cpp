@@ -49,6 +49,10 @@ std::vector<Bytes> validFiles()
         aiffFile(AiffLayout{2, 12, 16, 14, 44100, 0}, data),
         formFile("AIFC", {formChunk("SSND", ssndBody(data)), formChunk("COMT", randomBytes(9, 3)),
                           formChunk("COMM", aifcCommBody(AiffLayout{2, 12, 16, 14, 44100, 0}, "sowt"))}),
+        rf64File("BW64", {ds64Chunk(200, data.size(), 12, {{"axml", 5}}), fmtChunk(WaveFmt{}),
+                          riffChunkSized("axml", 0xffffffff, randomBytes(5, 4)), riffChunkSized("data", 0xffffffff, data)}),
+        wave64File({wave64Chunk("fmt ", fmtBody(WaveFmt{})),
+                    wave64Chunk("levl", randomBytes(13, 5)), wave64Chunk("data", data)}),
     };
 }
 

@@ -47,6 +47,12 @@ void putBe32(Bytes &b, uint32_t v)
     putBe16(b, v & 0xffff);
 }
 
+void putLe64(Bytes &b, uint64_t v)
+{
+    putLe32(b, static_cast<uint32_t>(v));
+    putLe32(b, static_cast<uint32_t>(v >> 32));
+}
+
 void putTag(Bytes &b, const char *id) { b.insert(b.end(), id, id + 4); }
 
 Bytes concat(std::initializer_list<Bytes> parts)
@@ -74,7 +80,7 @@ Bytes riffChunk(const char *id, const Bytes &body, bool padded)
     return b;
 }
 
-Bytes fmtChunk(const WaveFmt &fmt)
+Bytes fmtBody(const WaveFmt &fmt)
 {
     const int bytesPerSample = (fmt.bits + 7) / 8;
     Bytes body;
@@ -94,8 +100,10 @@ Bytes fmtChunk(const WaveFmt &fmt)
                                         0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
         body.insert(body.end(), tail, tail + 14);
     }
-    return riffChunk("fmt ", body);
+    return body;
 }
+
+Bytes fmtChunk(const WaveFmt &fmt) { return riffChunk("fmt ", fmtBody(fmt)); }
 
 Bytes waveFile(std::initializer_list<Bytes> chunks)
 {
@@ -242,4 +250,74 @@ std::string writeMono16Wave(const std::string &name, const std::vector<int> &sam
     for (int s : samples)
         putLe16(data, static_cast<uint16_t>(s));
     return writeTempFile(name, canonicalWave(1, 16, rate, data));
+}
+
+Bytes ds64Chunk(uint64_t riffBytes, uint64_t dataBytes, uint64_t frames, std::initializer_list<Ds64Entry> table)
+{
+    Bytes body;
+    putLe64(body, riffBytes);
+    putLe64(body, dataBytes);
+    putLe64(body, frames);
+    putLe32(body, static_cast<uint32_t>(table.size()));
+    for (const Ds64Entry &entry : table) {
+        putTag(body, entry.id);
+        putLe64(body, entry.size);
+    }
+    return riffChunk("ds64", body);
+}
+
+Bytes rf64File(const char *kind, std::initializer_list<Bytes> chunks)
+{
+    Bytes out;
+    putTag(out, kind);
+    putLe32(out, 0xffffffff);
+    putTag(out, "WAVE");
+    for (const Bytes &chunk : chunks)
+        out.insert(out.end(), chunk.begin(), chunk.end());
+    return out;
+}
+
+Bytes wave64Guid(const char *id)
+{
+    static const Bytes riffTail = {0x2e, 0x91, 0xcf, 0x11, 0xa5, 0xd6, 0x28, 0xdb, 0x04, 0xc1, 0x00, 0x00};
+    static const Bytes waveTail = {0xf3, 0xac, 0xd3, 0x11, 0x8c, 0xd1, 0x00, 0xc0, 0x4f, 0x8e, 0xdb, 0x8a};
+    Bytes guid;
+    putTag(guid, id);
+    const Bytes &tail = std::string(id) == "riff" ? riffTail : waveTail;
+    guid.insert(guid.end(), tail.begin(), tail.end());
+    return guid;
+}
+
+Bytes wave64Chunk(const char *id, const Bytes &body, int64_t statedBody)
+{
+    Bytes out = wave64Guid(id);
+    putLe64(out, static_cast<uint64_t>(statedBody >= 0 ? statedBody : static_cast<int64_t>(body.size())) + 24);
+    out.insert(out.end(), body.begin(), body.end());
+    out.resize((out.size() + 7) / 8 * 8, 0);
+    return out;
+}
+
+Bytes wave64File(std::initializer_list<Bytes> chunks, int64_t statedFileBytes)
+{
+    Bytes rest = wave64Guid("wave");
+    for (const Bytes &chunk : chunks)
+        rest.insert(rest.end(), chunk.begin(), chunk.end());
+    Bytes out = wave64Guid("riff");
+    putLe64(out, static_cast<uint64_t>(statedFileBytes >= 0 ? statedFileBytes : static_cast<int64_t>(rest.size()) + 24));
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+std::string writeSparseFile(const std::string &name, const Bytes &header, int64_t fileBytes, int64_t at,
+                            const Bytes &piece)
+{
+    const std::string path = writeTempFile(name, header);
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(at);
+    out.write(reinterpret_cast<const char *>(piece.data()), static_cast<std::streamsize>(piece.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(fileBytes));
+    return path;
 }

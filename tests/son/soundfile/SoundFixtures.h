@@ -33,11 +33,41 @@ struct WaveFmt {
     int bodyBytes = 16;     // 16, 18 (cbSize) or 40 (extensible)
     uint16_t subFormat = 1; // tag of the extensible sub-format
 };
+Bytes fmtBody(const WaveFmt &fmt);
 Bytes fmtChunk(const WaveFmt &fmt);
 // "RIFF", size, "WAVE" and the chunks.
 Bytes waveFile(std::initializer_list<Bytes> chunks);
 // A canonical 44-byte header and data.
 Bytes canonicalWave(int channels, int bits, uint32_t rate, const Bytes &data);
+
+void putLe64(Bytes &b, uint64_t v);
+
+// RF64 and BW64: kind ("RF64" or "BW64"), the size field 0xFFFFFFFF,
+// "WAVE" and the chunks; the "ds64" chunk first with the 64-bit sizes of
+// the RIFF chunk and of the data, the frame count and a table of 64-bit
+// sizes of other chunks.
+struct Ds64Entry {
+    const char *id;
+    uint64_t size;
+};
+Bytes ds64Chunk(uint64_t riffBytes, uint64_t dataBytes, uint64_t frames, std::initializer_list<Ds64Entry> table);
+Bytes rf64File(const char *kind, std::initializer_list<Bytes> chunks);
+
+// Sony Wave64: a chunk with the GUID of id ("riff", "wave", "fmt ", "data"
+// or any other four characters, taking the WAVE GUID's tail), its size
+// including the 24-byte header (statedBody + 24 when given, else the
+// body's), the body and zeros up to an 8-byte boundary.
+Bytes wave64Guid(const char *id);
+Bytes wave64Chunk(const char *id, const Bytes &body, int64_t statedBody = -1);
+// The riff header with its 64-bit size (the true file size unless given),
+// the wave GUID and the chunks.
+Bytes wave64File(std::initializer_list<Bytes> chunks, int64_t statedFileBytes = -1);
+
+// Writes header to tempPath(name), then piece at byte offset at, and makes
+// the file fileBytes long; the rest are holes that read as zeros and take no
+// disk space. Its path.
+std::string writeSparseFile(const std::string &name, const Bytes &header, int64_t fileBytes, int64_t at,
+                            const Bytes &piece);
 
 // Sun/NeXT AU: 24-byte header, the header padded to dataOffset, then data.
 Bytes auFile(uint32_t encoding, uint32_t rate, uint32_t channels, uint32_t dataSize, uint32_t dataOffset,

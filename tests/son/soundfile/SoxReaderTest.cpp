@@ -126,6 +126,7 @@ const SoxCase kCases[] = {
     {"comment.aiff", "-r 8000 -b 16 --comment 'Recorded at the pond'", 2, 2, kBig, Rewrite::No}, // COMT first
     {"s24.aifc", "-r 48000 -b 24", 2, 3, kBig, Rewrite::No},                                     // FVER first
     {"s16sowt.aifc", "-r 44100 -b 16", 2, 2, SF_PCM, Rewrite::Sowt},
+    {"f32.aifc", "-r 44100 -b 32 -e floating-point", 2, 4, kBig | SF_FLOAT, Rewrite::No},       // fl32
     {"s8.au", "-r 8000 -b 8 -e signed", 2, 1, kBig | SF_SIGNED8, Rewrite::No},
     {"s16.au", "-r 22050 -b 16 -e signed", 1, 2, kBig, Rewrite::No},
     {"s24.au", "-r 44100 -b 24 -e signed", 2, 3, kBig, Rewrite::No},

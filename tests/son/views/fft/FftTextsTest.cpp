@@ -4,6 +4,7 @@
 #include "FftWaveText.h"
 #include "SfRecord.h"
 #include "SfSpecParams.h"
+#include "resources/son/FileNoteTexts.h"
 #include "toolkit/NoteName.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,11 @@ TEST(FftTexts, InformationBoxShowsSettingsAndLevels)
                     "\n\nStart:\t1s\nEnd:\t2s\nChan:\t1"
                     "\n\nLfft:\t8\nLWdw:\t8\nShift:\t8\nIWin: \t1\nFl:\t-60\nRa:\t60\nFMin:\t0.000000"
                     "\nFMax:\t4000.000000\ndBmin:\t-30\ndBmax:\t-5\ndFreq:\t1000");
+    SfRecord salvaged = record("x.wav", 8000);
+    salvaged.notes = kSfNoteDataToFileEnd;
+    const std::string note = std::string("\nNote:\t") + son_file_note::kDataToFileEnd;
+    const std::string shown = fftInfoText(salvaged, {8000, 16000, 1}, p, spectrum.data(), 4);
+    EXPECT_NE(shown.find("Len:\t10s" + note + "\n\nStart:"), std::string::npos);
 }
 
 // A 100 Hz sine at 8000 Hz: 80 samples a period.

@@ -2,6 +2,7 @@
 #include "HeadStatusText.h"
 
 #include "SfRecord.h"
+#include "resources/son/FileNoteTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,12 @@ TEST(HeadStatusText, InformationBox)
     const std::string shown = headInfoText(aiff, halfToOneAndAHalf(), 200);
     EXPECT_NE(shown.find("Fmt:\tAIFF\nSr:\t0\n"), std::string::npos);
     EXPECT_NE(shown.find("Len:\t0s\n\nStart:\t0s\nEnd:\t0s"), std::string::npos);
+    // A repaired header says so below the file's lines.
+    SfRecord salvaged = twoSeconds();
+    const std::string note = std::string("\nNote:\t") + son_file_note::kDataToFileEnd;
+    salvaged.notes = kSfNoteDataToFileEnd;
+    EXPECT_NE(headInfoText(salvaged, halfToOneAndAHalf(), 200).find("Len:\t2s" + note + "\n\nStart:"),
+              std::string::npos);
 }
 
 TEST(HeadStatusText, PlayTextInCompactTime)

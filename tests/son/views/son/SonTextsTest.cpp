@@ -4,6 +4,9 @@
 #include "SonPrintPage.h"
 #include "SonTexts.h"
 
+#include "SfRecord.h"
+#include "resources/son/FileNoteTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +71,9 @@ TEST(SonTexts, InfoText)
     EXPECT_NE(sonInfoText(info).find("Fmt:\tAIFF"), std::string::npos);
     info.format = 0x1;
     EXPECT_NE(sonInfoText(info).find("Fmt:\tUnknown"), std::string::npos);
+    info.notes = kSfNoteDataToFileEnd;
+    const std::string note = std::string("\nNote:\t") + son_file_note::kDataToFileEnd;
+    EXPECT_NE(sonInfoText(info).find("Len:\t10s" + note + "\n\nStart:"), std::string::npos);
 }
 
 // The value under a pixel, rounded and kept inside the values, also when
