@@ -25,7 +25,7 @@ TEST(ProbeMetadata, TheRecordLineEndsWithEveryKindTheFileCarries)
     const size_t rate = run.out.find(", \"sr\": ");
     ASSERT_NE(rate, std::string::npos) << run.out;
     const std::string record = ", \"sr\": 48000, \"ofs\": 801, \"len\": 4, \"nch\": 1, \"bps\": 2, \"bpf\": 2, "
-                               "\"fmt\": 3, \"recognised\": true, \"messages\": []";
+                               "\"fmt\": 3, \"recognised\": true, \"messages\": [], \"notes\": []";
     EXPECT_EQ(run.out.substr(rate),
               record + ", \"metadata\": {"
                        "\"bext\": {\"description\": \"Dawn \\\"chorus\\\"\", \"originator\": \"Orux Recorder\", "

@@ -40,9 +40,14 @@ private:
         bool afterOddChunk = false;
         unsigned char header[8];
         while (at <= m_fileBytes - 8 && m_readAt(at, header, 8)) {
-            if (afterOddChunk && !printableId(header)) {
+            if (!printableId(header)) {
+                // Chunk ids are printable: what is not is either the pad byte the
+                // writer put after an odd chunk, or samples past a data size that
+                // overflowed, where stepping on would crawl through gigabytes.
+                if (!afterOddChunk)
+                    return;
                 afterOddChunk = false;
-                ++at; // the pad byte the writer put after the odd chunk
+                ++at;
                 continue;
             }
             uint64_t size = le32(header + 4);
