@@ -62,6 +62,13 @@ inline constexpr int kFileSave = 32796;   // Ctrl+S, no handler
 // The active view's numbers as text: to the clipboard (Ctrl+Shift+C) or a file.
 inline constexpr int kCopyValues = 32801;
 inline constexpr int kExportValues = 32802;
+// The sonagram's colour maps, in the order of ColourMap.
+inline constexpr int kSonColourGrey = 32810;
+inline constexpr int kSonColourViridis = 32811;
+inline constexpr int kSonColourMagma = 32812;
+inline constexpr int kSonColourInferno = 32813;
+inline constexpr int kSonColourCividis = 32814;
+inline constexpr int kSonColourGreyInverted = 32815;
 
 // Head menu 142.
 inline constexpr int kHeadInsertSon = 32788;

@@ -83,13 +83,24 @@ inline constexpr Item kViewPopUp1[] = {
     command(son_id::kViewShowInfo),
     command(son_id::kViewTask),
 };
-// Pop-up 2: sonagram and waveform views.
+// Pop-up 2: waveform views.
 inline constexpr Item kViewPopUp2[] = {
     command(son_id::kViewInsertWav), command(son_id::kViewInsertFft), command(son_id::kViewInsertSon), kSeparator,
     command(son_id::kViewShowInfo),  command(son_id::kViewTask),       kSeparator,
     command(son_id::kCopyValues),    command(son_id::kExportValues),
 };
-inline constexpr std::span<const Item> kViewPopUps[] = {kViewPopUp0, kViewPopUp1, kViewPopUp2};
+inline constexpr Item kColourMapPopUp[] = {
+    command(son_id::kSonColourGrey),    command(son_id::kSonColourViridis), command(son_id::kSonColourMagma),
+    command(son_id::kSonColourInferno), command(son_id::kSonColourCividis), command(son_id::kSonColourGreyInverted),
+};
+// Pop-up 3: sonagram views, pop-up 2 with the colour maps.
+inline constexpr Item kViewPopUp3[] = {
+    command(son_id::kViewInsertWav), command(son_id::kViewInsertFft), command(son_id::kViewInsertSon), kSeparator,
+    command(son_id::kViewShowInfo),  command(son_id::kViewTask),       kSeparator,
+    command(son_id::kCopyValues),    command(son_id::kExportValues),   kSeparator,
+    {ItemKind::PopUp, 0, "&Colour Map", kColourMapPopUp},
+};
+inline constexpr std::span<const Item> kViewPopUps[] = {kViewPopUp0, kViewPopUp1, kViewPopUp2, kViewPopUp3};
 
 // Menu 142, the head bar's "_HEAD_" pop-up.
 inline constexpr Item kHeadMethod[] = {command(son_id::kHeadMethodWav), command(son_id::kHeadMethodRms)};

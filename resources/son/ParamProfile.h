@@ -21,6 +21,9 @@ inline constexpr const char *kFloor = "Floor";
 inline constexpr const char *kRange = "Range";
 inline constexpr const char *kFmin = "Fmin";
 inline constexpr const char *kFmax = "Fmax";
+// "Son" only: the colour map of the sonagram view, by its name.
+inline constexpr const char *kColourMap = "ColourMap";
+inline constexpr const char *kColourMapDefault = "grey";
 // "Fft" only.
 inline constexpr const char *kXScale = "XScale";
 inline constexpr const char *kYScale = "YScale";

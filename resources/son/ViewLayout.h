@@ -16,6 +16,7 @@ inline constexpr int kPlotBottom = 15;
 inline constexpr int kNoContextMenu = -1;
 inline constexpr int kSpectrumContextMenu = 0;
 inline constexpr int kTimeContextMenu = 2;
+inline constexpr int kSonagramContextMenu = 3;
 
 // A context menu asked for by the keyboard opens this far inside the view.
 inline constexpr int kKeyboardMenuOffset = 5;

@@ -1,6 +1,7 @@
 // sfanalyze as a script runs it: exit statuses and messages of good and bad
-// invocations, the PGM's header and pixels, tables equal to what the
+// invocations, the PGM's header and pixels, the PNG's size and colours, tables equal to what the
 // windows' computation returns, and defaults taken from the profile.
+#include "ColourMap.h"
 #include "ConfigHome.h"
 #include "LongSparseSound.h"
 #include "Profile.h"
@@ -12,6 +13,8 @@
 #include "resources/son/AnalysisTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +49,20 @@ protected:
     std::string file() const { return "'" + m_sound.path() + "'"; }
 };
 
+// A small sonagram's settings, as options and as the computation takes them.
+const std::string kSmallSonagram = " --lfft 64 --lwdw 48 --window 2 --range 60 --fmax 3000 --width 25";
+
+SfSpecParams smallSonagramParams()
+{
+    SfSpecParams p;
+    p.Lfft = 64;
+    p.Lwdw = 48;
+    p.IWin = 2;
+    p.Range = 60;
+    p.Fmax = 3000.0f;
+    return p;
+}
+
 TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
 {
     const std::string text = writeTempFile("notes.txt", Bytes(300, 'x'));
@@ -78,6 +95,10 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
         {"sonagram " + file() + " --pgm '" + tempPath("no/such/dir.pgm") + "'", 2, "cannot write"},
         {"sonagram " + file() + " extra", 2, "several inputs need --out DIR or --summary FILE"},
         {"sonagram " + file() + " --pgm x.pgm --out " + tempPath("o"), 2, "--pgm takes one FILE"},
+        {"sonagram " + file() + " --png x.png --out " + tempPath("o"), 2, "--png takes one FILE"},
+        {"sonagram " + file() + " --png '" + tempPath("no/such/dir.png") + "'", 2, "cannot write"},
+        {"sonagram " + file() + " --colour-map Viridis", 2, "--colour-map needs grey, viridis"},
+        {"spectrum " + file() + " --colour-map magma", 2, "--colour-map does not belong"},
         {"levels " + file() + " --channel 1", 2, "--channel does not belong"},
         {"levels " + file() + " --format xml", 2, "--format needs tsv, csv or json"},
         {"levels " + file() + " --jobs 0", 2, "--jobs needs"},
@@ -96,19 +117,12 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
 TEST_F(SfAnalyze, SonagramRowsAndPgmAreTheWindowsComputation)
 {
     const std::string pgm = tempPath("son.pgm");
-    const ToolRun run = sfanalyze("sonagram " + file() +
-                              " --channel 1 --start 250 --end 5800 --lfft 64 --lwdw 48 --window 2 --range 60"
-                              " --fmax 3000 --width 25 --pgm '" + pgm + "'");
+    const ToolRun run = sfanalyze("sonagram " + file() + " --channel 1 --start 250 --end 5800" + kSmallSonagram +
+                                  " --pgm '" + pgm + "'");
     ASSERT_EQ(run.status, 0) << run.err;
 
-    SfSpecParams p;
-    p.Lfft = 64;
-    p.Lwdw = 48;
-    p.IWin = 2;
-    p.Range = 60;
-    p.Fmax = 3000.0f;
     const SfAnalysisRegion region{250, 5800, 1};
-    const SfSonagram son = sfComputeSonagram(m_sound.source(), region, p, 25);
+    const SfSonagram son = sfComputeSonagram(m_sound.source(), region, smallSonagramParams(), 25);
     ASSERT_EQ(son.status, SfAnalysisStatus::Done);
 
     std::string header;
@@ -131,6 +145,31 @@ TEST_F(SfAnalyze, SonagramRowsAndPgmAreTheWindowsComputation)
     EXPECT_EQ(image.substr(0, pgmHeader.size()), pgmHeader);
     for (size_t k = 0; k < 25 * 24; ++k)
         ASSERT_EQ(static_cast<unsigned char>(image[pgmHeader.size() + k]), 255 - son.indices[k]) << "pixel " << k;
+}
+
+// The PNG holds the sonagram one pixel per cell inside the plot margins, each
+// cell in its index's colour of the map asked for (grey when none is).
+TEST_F(SfAnalyze, PngShowsTheSonagramInTheColourMap)
+{
+    const SfSonagram son = sfComputeSonagram(m_sound.source(), {0, 6000, 0}, smallSonagramParams(), 25);
+    ASSERT_EQ(son.status, SfAnalysisStatus::Done);
+    ASSERT_EQ(son.height, 24);
+    for (const char *map : {"", "magma", "grey-inverted"}) {
+        SCOPED_TRACE(map);
+        const std::string png = tempPath("son.png");
+        const std::string chosen = *map ? std::string(" --colour-map ") + map : std::string();
+        const ToolRun run = sfanalyze("sonagram " + file() + kSmallSonagram + " --png '" + png + "'" + chosen);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage picture(QString::fromStdString(png), "PNG");
+        ASSERT_EQ(picture.size(), QSize(25 + 32, 24 + 19));
+        const auto table = colourMapTable(colourMapNamed(*map ? map : "grey").value());
+        // The plot's frame covers its outermost cells.
+        for (int r = 1; r + 1 < son.height; ++r)
+            for (int c = 1; c + 1 < son.width; ++c) {
+                const ColourRgb want = table[son.indices[std::size_t(r * son.width + c)]];
+                ASSERT_EQ(picture.pixel(28 + c, 4 + r), qRgb(want.r, want.g, want.b)) << r << "," << c;
+            }
+    }
 }
 
 TEST_F(SfAnalyze, SpectrumRowsAreTheWindowsComputation)

@@ -2,6 +2,7 @@
 
 #include "AnalyzeOutput.h"
 #include "ChannelLevels.h"
+#include "SonagramPng.h"
 #include "ToolSoundFile.h"
 #include "resources/son/AnalysisTexts.h"
 
@@ -96,6 +97,8 @@ FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &reg
     // The image first: a script that gets status 2 then sees only the reason.
     if (!o.pgm.empty() && !writeSonagramPgm(o.pgm, son))
         return failed(kBadArguments, "cannot write " + o.pgm);
+    if (!o.png.empty() && !writeSonagramPng(o.png, son, region, source.sr, o.colourMap))
+        return failed(kBadArguments, "cannot write " + o.png);
     std::string error;
     if (!o.levels.empty() && !writeSonagramLevels(o.levels, son, {o.files.front(), source.sr, region}, error))
         return failed(kBadArguments, error);

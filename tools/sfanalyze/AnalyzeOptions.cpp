@@ -52,6 +52,7 @@ struct PathOption {
 
 const PathOption kPathOptions[] = {
     {"--pgm", &AnalyzeOptions::pgm, kSonagram, "an output file"},
+    {"--png", &AnalyzeOptions::png, kSonagram, "an output file"},
     {"--levels", &AnalyzeOptions::levels, kSonagram, "an output file"},
     {"--out", &AnalyzeOptions::outDir, kAll, "a folder"},
     {"--summary", &AnalyzeOptions::summary, kAll, "an output file"},
@@ -72,6 +73,8 @@ struct FormatOption {
 };
 
 const FormatOption kFormatOption[] = {{"--format", kAll, "tsv, csv or json"}};
+const FormatOption kColourMapOption[] = {
+    {"--colour-map", kSonagram, "grey, viridis, magma, inferno, cividis or grey-inverted"}};
 
 template <typename Number>
 bool parseNumber(std::string_view text, Number &value)
@@ -158,6 +161,13 @@ bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions 
     };
     if (const std::optional<bool> taken = fromTable(kFormatOption, format))
         return *taken;
+    const auto colourMap = [&options](const FormatOption &, std::string_view text) {
+        const std::optional<ColourMap> map = colourMapNamed(text);
+        options.colourMap = map.value_or(options.colourMap);
+        return map.has_value();
+    };
+    if (const std::optional<bool> taken = fromTable(kColourMapOption, colourMap))
+        return *taken;
     if (arg == "--linear") {
         if (misplaced(kSpectrum))
             return false;
@@ -183,6 +193,8 @@ std::string wholeLineProblem(const AnalyzeOptions &options)
         return "--end must not lie before --start";
     if (!options.pgm.empty() && options.batch())
         return "--pgm takes one FILE, without --out, --summary or --files-from";
+    if (!options.png.empty() && options.batch())
+        return "--png takes one FILE, without --out, --summary or --files-from";
     if (!options.levels.empty() && options.batch())
         return "--levels takes one FILE, without --out, --summary or --files-from";
     if (options.batch() && options.outDir.empty() && options.summary.empty())

@@ -1,6 +1,7 @@
 // The command line of sfanalyze.
 #pragma once
 
+#include "ColourMap.h"
 #include "TableText.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct AnalyzeOptions {
     std::optional<double> fmax;         // Hz
     std::optional<double> cepsmooth;    // cut-off, Hz
     std::string pgm;                    // output path of the grey image
+    std::string png;                    // output path of the picture with axes
+    ColourMap colourMap = ColourMap::Grey; // of the picture
     std::string levels;                 // output path of the dB matrix (.csv: commas)
     bool linear = false;                // magnitudes instead of dB
     TableFormat format = TableFormat::Tsv;
@@ -47,7 +50,7 @@ inline constexpr std::int64_t kDefaultSonagramWidth = 960;
 // options, so FILE may start with dashes); nothing, with a one-line reason
 // in error, when an option is unknown, belongs to another subcommand, lacks
 // its value or has a value out of range, or when several inputs have
-// nowhere to go (neither --out nor --summary) or --pgm has several. Whether --lwdw
+// nowhere to go (neither --out nor --summary) or --pgm or --png has several. Whether --lwdw
 // fits the FFT length is the caller's to check: the length may come from
 // the profile.
 std::optional<AnalyzeOptions> parseAnalyzeOptions(int argc, char **argv, std::string &error);

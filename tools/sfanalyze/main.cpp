@@ -13,6 +13,7 @@
 #include "AnalyzeOptions.h"
 #include "BatchRun.h"
 #include "CSfParam.h"
+#include "SonagramPng.h"
 #include "StandardOptions.h"
 #include "ToolOutput.h"
 #include "UsableParams.h"
@@ -82,5 +83,6 @@ int main(int argc, char **argv)
     if (options->lwdw && *options->lwdw > sfUsableLfft(job.params.Lfft))
         return fail(kBadArguments,
                     "--lwdw must not exceed the FFT length " + std::to_string(sfUsableLfft(job.params.Lfft)));
+    const std::unique_ptr<QGuiApplication> pictures = options->png.empty() ? nullptr : pictureApplication();
     return options->batch() ? runBatch(job) : single(job);
 }

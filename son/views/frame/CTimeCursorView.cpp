@@ -24,8 +24,8 @@
 
 using namespace son_view;
 
-CTimeCursorView::CTimeCursorView(ViewHost &host, orux::Document &document)
-    : CBaseScrollView(host, document, kTimeContextMenu)
+CTimeCursorView::CTimeCursorView(ViewHost &host, orux::Document &document, int contextMenu)
+    : CBaseScrollView(host, document, contextMenu)
 {
     // Moves without a button choose the block edge the next drag takes.
     setMouseTracking(true);

@@ -18,7 +18,8 @@ struct SfSpan;
 
 class CTimeCursorView : public CBaseScrollView {
 public:
-    CTimeCursorView(ViewHost &host, orux::Document &document);
+    // contextMenu: the pop-up of the view menu a right click opens.
+    CTimeCursorView(ViewHost &host, orux::Document &document, int contextMenu);
 
     // The cursor state and block edges as they stand (window pixels).
     const TimeCursor &cursor() const { return m_cursor; }

@@ -12,10 +12,14 @@
 #include "SonagramComputation.h"
 #include "SonagramValues.h"
 #include "SonagramImage.h"
+#include "SonagramPicture.h"
 #include "ViewHost.h"
+#include "Profile.h"
+#include "resources/son/CommandIds.h"
+#include "resources/son/ParamProfile.h"
 #include "resources/son/SonTexts.h"
+#include "resources/son/ViewLayout.h"
 #include "toolkit/PlotMarkers.h"
-#include "toolkit/ScreenAxes.h"
 #include "toolkit/TextFormat.h"
 
 #include <QGuiApplication>
@@ -27,9 +31,59 @@
 
 using namespace son_sonagram;
 
-CSonScrollView::CSonScrollView(ViewHost &host, orux::Document &document)
-    : CTimeCursorView(host, document), m_computation(*this, host)
+namespace {
+
+// The command of each map, in the order of kColourMaps.
+constexpr int kColourCommands[] = {son_id::kSonColourGrey,    son_id::kSonColourViridis,
+                                   son_id::kSonColourMagma,   son_id::kSonColourInferno,
+                                   son_id::kSonColourCividis, son_id::kSonColourGreyInverted};
+static_assert(std::size(kColourCommands) == kColourMaps.size());
+
+std::optional<ColourMap> colourMapOfCommand(int id)
 {
+    for (std::size_t k = 0; k < kColourMaps.size(); ++k)
+        if (kColourCommands[k] == id)
+            return kColourMaps[k];
+    return std::nullopt;
+}
+
+// The profile's map; grey when it names none.
+ColourMap storedColourMap()
+{
+    const std::string name = orux::settings::profileString(son_param::kSectionSon, son_param::kColourMap,
+                                                           son_param::kColourMapDefault);
+    return colourMapNamed(name).value_or(ColourMap::Grey);
+}
+
+} // namespace
+
+CSonScrollView::CSonScrollView(ViewHost &host, orux::Document &document)
+    : CTimeCursorView(host, document, son_view::kSonagramContextMenu), m_colourMap(storedColourMap()),
+      m_computation(*this, host)
+{
+}
+
+bool CSonScrollView::commandState(int id, orux::CommandState &state)
+{
+    const std::optional<ColourMap> map = colourMapOfCommand(id);
+    if (!map)
+        return CTimeCursorView::commandState(id, state);
+    state.checkable = true;
+    state.checked = *map == m_colourMap;
+    return true;
+}
+
+bool CSonScrollView::runCommand(int id)
+{
+    const std::optional<ColourMap> map = colourMapOfCommand(id);
+    if (!map)
+        return CTimeCursorView::runCommand(id);
+    m_colourMap = *map;
+    orux::settings::writeProfileString(son_param::kSectionSon, son_param::kColourMap, colourMapName(*map));
+    recolourSonagram(m_image, *map);
+    update();
+    host().refreshCommands();
+    return true;
 }
 
 CSfSon *CSonScrollView::sonagram() const
@@ -153,7 +207,7 @@ void CSonScrollView::takeSonagram(CSfSon &item, SfSonagram result)
     if (result.status != SfAnalysisStatus::Done)
         return;
     item.params() = result.params;
-    m_image = sonagramImage(result.indices.get(), result.width, result.height);
+    m_image = sonagramImage(result.indices.get(), result.width, result.height, m_colourMap);
     m_levels = std::move(result.levels);
     m_columns = result.width;
     m_bins = result.height;
@@ -212,14 +266,10 @@ void CSonScrollView::drawContent(QPainter &painter, const QRect &plot)
         return;
     sfPlotBackground(rect(), painter, plot);
     m_shown.draw(painter, plot, m_image);
-    painter.setPen(QPen(QGuiApplication::palette().color(QPalette::WindowText), 0));
-    painter.drawRect(plot.adjusted(0, 0, -1, -1));
     const double sr = sampleRate();
-    sfAxisH(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), span->start / sr,
-            span->end / sr, kTimeUnit, false, false);
     const SfSpecParams &p = item->params();
-    sfAxisV(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), p.Fmin / kHzPerKhz,
-            p.Fmax / kHzPerKhz, kFrequencyFormat, false);
+    drawSonagramAxes(painter, plot,
+                     {double(span->start) / sr, double(span->end) / sr, p.Fmin / kHzPerKhz, p.Fmax / kHzPerKhz});
 }
 
 void CSonScrollView::ShowInfo()

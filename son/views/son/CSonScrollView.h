@@ -8,6 +8,7 @@
 #pragma once
 
 #include "CTimeCursorView.h"
+#include "ColourMap.h"
 #include "SonKeys.h"
 #include "ViewComputation.h"
 #include "toolkit/FittedImage.h"
@@ -41,7 +42,11 @@ public:
     // True while the sonagram is being computed.
     bool computing() const { return m_computation.running(); }
 
-    // The image as computed: one pixel per column and bin, grey 255 - index.
+    bool commandState(int id, orux::CommandState &state) override;
+    bool runCommand(int id) override;
+
+    // The image as computed: one pixel per column and bin, each index in the
+    // colours of the map chosen (stored in the profile, for every sonagram).
     const QImage &image() const { return m_image; }
     // The Space toggle (1: the next Space plays).
     int playToggle() const { return m_playToggle; }
@@ -79,6 +84,7 @@ private:
     // Appends the SON line for the cursor as it stands.
     void writeLogLine();
 
+    ColourMap m_colourMap;
     QImage m_image;
     // The levels behind m_image: m_columns columns of m_bins values each, dB.
     std::unique_ptr<float[]> m_levels;

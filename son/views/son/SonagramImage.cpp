@@ -1,15 +1,25 @@
 #include "SonagramImage.h"
 
-QImage sonagramImage(const std::uint8_t *indices, int width, int height)
+#include <cstring>
+
+QImage sonagramImage(const std::uint8_t *indices, int width, int height, ColourMap map)
 {
-    QImage image(width, height, QImage::Format_Grayscale8);
+    QImage image(width, height, QImage::Format_Indexed8);
     if (image.isNull())
         return image;
-    for (int r = 0; r < height; ++r) {
-        const std::uint8_t *row = indices + std::size_t(r) * std::size_t(width);
-        uchar *pixels = image.scanLine(r);
-        for (int c = 0; c < width; ++c)
-            pixels[c] = uchar(255 - row[c]);
-    }
+    for (int r = 0; r < height; ++r)
+        std::memcpy(image.scanLine(r), indices + std::size_t(r) * std::size_t(width), std::size_t(width));
+    recolourSonagram(image, map);
     return image;
+}
+
+void recolourSonagram(QImage &image, ColourMap map)
+{
+    if (image.isNull())
+        return;
+    QList<QRgb> colours;
+    colours.reserve(256);
+    for (const ColourRgb &c : colourMapTable(map))
+        colours.append(qRgb(c.r, c.g, c.b));
+    image.setColorTable(colours);
 }

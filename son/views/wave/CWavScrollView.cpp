@@ -28,7 +28,10 @@
 
 using namespace son_view;
 
-CWavScrollView::CWavScrollView(ViewHost &host, orux::Document &document) : CTimeCursorView(host, document) {}
+CWavScrollView::CWavScrollView(ViewHost &host, orux::Document &document)
+    : CTimeCursorView(host, document, kTimeContextMenu)
+{
+}
 
 CSfWav *CWavScrollView::waveform() const
 {

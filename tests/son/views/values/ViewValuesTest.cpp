@@ -1,6 +1,7 @@
 // "Copy Values" and "Export Values...": the numbers a window hands out are
 // sfanalyze's for the same region, with a decimal point under a comma
 // locale, reached through the context menu, the Edit menu and Ctrl+Shift+C.
+#include "../ContextMenuChoice.h"
 #include "CMainFrame.h"
 #include "CommaLocale.h"
 #include "ChildFrame.h"
@@ -83,27 +84,6 @@ QString fileText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// Right-clicks pane and clicks the item of command id in the menu that opens.
-void chooseInContextMenu(QWidget *pane, int id)
-{
-    QTimer::singleShot(0, [id] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *item : menu->actions()) {
-            if (item->data().toInt() == id) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-                return;
-            }
-        }
-        menu->close();
-    });
-    // Through the window, as the platform delivers a click: that is where
-    // Qt turns a right press into a context-menu request.
-    QTest::mouseClick(pane->window()->windowHandle(), Qt::RightButton, {},
-                      pane->mapTo(pane->window(), pane->rect().center()));
 }
 
 QStringList keptColumns(const QStringList &lines, const QList<int> &columns)
