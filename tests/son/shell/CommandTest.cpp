@@ -252,7 +252,7 @@ TEST_F(ShellCommands, ContextMenusUseTheCommands)
     EXPECT_EQ(spectrumItems, QStringList({"Insert &Fft", "Insert &CepFreq", "-", "Show &Info", "-",
                                           "Copy &Values\tCtrl+Shift+C", "&Export Values..."}));
     EXPECT_FALSE(frame().commands().action(kViewInsertCepFreq)->isEnabled());
-    EXPECT_EQ(frame().viewMenu(3), nullptr);
+    EXPECT_EQ(frame().viewMenu(4), nullptr);
 
     QStringList headItems;
     for (const QAction *item : frame().headMenu()->actions())

@@ -199,7 +199,7 @@ TEST(SoxReaders, MuLawAuIsReadThroughItsDecodedCopy)
     ASSERT_EQ(run("sox -V1 -n --comment '' -r 8000 -c 1 -e mu-law '" + path + "' synth 0.01 sine 440").status, 0);
     const Output probe = run(std::string(SFPROBE) + " '" + path + "'");
     EXPECT_EQ(probe.status, 0);
-    EXPECT_NE(probe.text.find("\"recognised\": true, \"messages\": [], \"container\": \"AU\", \"codec\": \"µ-law\""),
+    EXPECT_NE(probe.text.find("\"recognised\": true, \"messages\": [], \"notes\": [], \"container\": \"AU\", \"codec\": \"µ-law\""),
               std::string::npos)
         << probe.text;
     EXPECT_EQ(jsonNumber(probe.text, "sr"), 8000);
