@@ -21,7 +21,7 @@
 #include "toolkit/TextFormat.h"
 #include "MessageBox.h"
 #include "SfSpectrumComputation.h"
-#include "SpectrumValues.h"
+#include "FftViewValues.h"
 #include "UsableParams.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "SpectrumValues.h"
+#include "FftViewValues.h"
 
 namespace {
 constexpr const char *kDbLevels = "level: power in dB";
