@@ -1,4 +1,5 @@
 #include "osc/WavWriter.h"
+#include "OutputTarget.h"
 
 #include "resources/osc/OscRecordTexts.h"
 #include "toolkit/TextFormat.h"
@@ -207,6 +208,9 @@ std::vector<std::byte> wavGapChunks(const std::vector<GapMark> &gaps)
 
 std::string saveWav(const RecordStore &store, const std::string &path, const WavFormat &format)
 {
+    // The header is written last, at the start, so the target must be a file.
+    if (orux::settings::isStreamTarget(path))
+        return osc_text::kNotARegularFile;
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)

@@ -47,5 +47,7 @@ inline constexpr const char *kStoreFailed =
     "Recording was stopped: the recording store could not be written (%1). Everything recorded before is kept; "
     "monitoring goes on.";
 inline constexpr const char *kStoreUnreadable = "the recording store could not be read";
+// Reason for a save target that is a device, FIFO or socket.
+inline constexpr const char *kNotARegularFile = "it is not a regular file";
 
 } // namespace osc_text

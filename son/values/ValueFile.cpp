@@ -1,5 +1,7 @@
 #include "ValueFile.h"
 
+#include "OutputTarget.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +33,18 @@ bool writeAll(int fd, const std::string &text)
 
 bool writeValueFile(const std::string &path, const std::string &text, std::string &error)
 {
+    if (orux::settings::isStreamTarget(path)) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        const bool written = fd >= 0 && writeAll(fd, text);
+        const int writeErrno = errno;
+        if (fd >= 0 && ::close(fd) != 0 && written) {
+            error = "cannot write " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        if (!written)
+            error = "cannot write " + path + ": " + std::strerror(writeErrno);
+        return written;
+    }
     // Beside the target, so the rename stays on one file system.
     std::string part = path + kTemporarySuffix;
     const int fd = ::mkstemp(part.data());

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace osc {
 namespace {
 
@@ -79,6 +81,22 @@ TEST(WavWriter, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryBehind)
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     std::filesystem::remove_all(folder);
+}
+
+// A WAV file's header is written last, at its start, so a FIFO or device
+// cannot take one; the save is refused and the node is left as it was.
+TEST(WavWriter, SaveOverAFifoIsRefusedAndTheFifoStays)
+{
+    RecordStore store;
+    const std::vector<std::byte> bytes(1000, std::byte{1});
+    ASSERT_EQ(store.append(bytes.data(), bytes.size(), 2, takeByteLimit(2)), StoreAppend::Stored);
+    const std::filesystem::path fifo = tempFolder() / "take.fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(saveWav(store, fifo.string(), {1, 8000, 2}), "it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+    EXPECT_EQ(store.size(), 1000u) << "the store keeps every byte";
+    std::filesystem::remove(fifo);
 }
 
 TEST(WavWriter, AppendStopsAtTheLimitOnAWholeFrame)

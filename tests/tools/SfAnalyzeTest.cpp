@@ -20,6 +20,9 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +115,40 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": one line";
         }
     }
+}
+
+// A result named by a FIFO (or a device such as /dev/stdout) is written into
+// it; a temporary file renamed over it would replace the node itself.
+TEST_F(SfAnalyze, ResultsIntoAFifoReachItsReaderAndTheFifoStays)
+{
+    const std::string fifo = tempPath("result.fifo");
+    const struct {
+        const char *args;
+        const char *starts;
+    } cases[] = {
+        {" --pgm ", "P5\n25 24\n255\n"},
+        {" --levels ", "# file: "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args);
+        std::remove(fifo.c_str());
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        // Opened for reading first, without waiting for a writer; the results
+        // are far smaller than the pipe's buffer.
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        const ToolRun run = sfanalyze("sonagram " + file() + kSmallSonagram + c.args + "'" + fifo + "'");
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::string got(4096, '\0');
+        const ssize_t n = ::read(reader, got.data(), got.size());
+        ::close(reader);
+        got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        EXPECT_EQ(got.substr(0, std::string(c.starts).size()), c.starts);
+        struct stat status{};
+        ASSERT_EQ(::lstat(fifo.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    }
+    std::remove(fifo.c_str());
 }
 
 TEST_F(SfAnalyze, SonagramRowsAndPgmAreTheWindowsComputation)

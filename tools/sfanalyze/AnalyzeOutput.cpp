@@ -1,5 +1,7 @@
 #include "AnalyzeOutput.h"
 
+#include "OutputTarget.h"
+
 #include "ValueFile.h"
 
 #include <cstdio>
@@ -76,6 +78,13 @@ void printLevelsTable(std::FILE *out, TableFormat format, const std::vector<SfCh
 
 bool replaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write)
 {
+    if (orux::settings::isStreamTarget(path)) {
+        std::FILE *stream = std::fopen(path.c_str(), "wb");
+        if (stream == nullptr)
+            return false;
+        const bool written = write(stream) && std::ferror(stream) == 0;
+        return std::fclose(stream) == 0 && written;
+    }
     const std::string part = path + ".part";
     std::FILE *file = std::fopen(part.c_str(), "wb");
     if (file == nullptr)
