@@ -1,7 +1,7 @@
 // sfanalyze over collections as a script or a cluster job runs it: parallel
 // results equal single runs, an interrupted run leaves only whole results
-// and a rerun does the rest, and inputs that fail are reported while the
-// others finish.
+// and a rerun does the rest, inputs that fail are reported while the
+// others finish, and pictures per input follow the tables' rules.
 #include "BatchFolder.h"
 #include "ConfigHome.h"
 #include "Profile.h"
@@ -9,6 +9,8 @@
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <algorithm>
 #include <chrono>
@@ -203,6 +205,64 @@ TEST_F(SfAnalyzeBatch, FailedInputsAreReportedAndTheOthersFinish)
         EXPECT_NE(run.err.find("sfanalyze: " + row[7] + "\n"), std::string::npos) << run.err;
     }
     EXPECT_EQ(results(out).size(), 4u) << "two tables and their summary rows";
+}
+
+// --pictures draws a picture per input beside its table: a run after one
+// that wrote only tables makes the pictures; a picture that cannot be
+// written fails its input alone, as a broken input does; a rerun redoes
+// only what is missing, --force everything.
+TEST_F(SfAnalyzeBatch, PicturesPerInputFollowTheResultRules)
+{
+    struct Case {
+        std::string command;
+        std::string options;
+        std::string pictureOptions;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"sonagram", "--lfft 64", "--colour-map magma --size 300x200", QSize(300, 200)},
+        {"spectrum", "--lfft 64", "", QSize(1200, 600)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command + " " + c.options);
+        const std::string folder = freshFolder("pictures");
+        std::vector<std::string> inputs = tones(folder, 3, 0.2);
+        inputs.push_back(writeTempFile("pictures/broken.wav", Bytes(300, 'x')));
+        const std::string out = folder + "/out";
+        const std::string tables = c.command + " " + joined(inputs) + "--jobs 2 --out " + quoted(out) + " " + c.options;
+        const std::string run = tables + " --pictures " + c.pictureOptions;
+        const auto picture = [&](int i) { return out + "/t0" + std::to_string(i) + "." + c.command + ".png"; };
+
+        ASSERT_EQ(sfanalyze(tables).status, 1) << "tables only";
+        ASSERT_TRUE(fs::create_directory(picture(2))) << "a picture that cannot be written";
+        const ToolRun first = sfanalyze(run);
+        EXPECT_EQ(first.status, 1) << first.err;
+        EXPECT_NE(first.err.find("broken.wav is not a sound file"), std::string::npos) << first.err;
+        EXPECT_NE(first.err.find(inputs[2] + ": cannot write " + picture(2) + "\n"), std::string::npos) << first.err;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(QImage(QString::fromStdString(picture(i)), "PNG").size(), c.size) << picture(i);
+
+        fs::remove(picture(2));
+        const auto before = results(out);
+        const ToolRun rerun = sfanalyze(run);
+        EXPECT_EQ(rerun.status, 1) << rerun.err;
+        EXPECT_NE(rerun.err.find("2 of 4 results up to date"), std::string::npos) << rerun.err;
+        const auto after = results(out);
+        EXPECT_EQ(QImage(QString::fromStdString(picture(2)), "PNG").size(), c.size);
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = fs::path(picture(i)).filename().string();
+            EXPECT_EQ(after.at(name), before.at(name)) << name << " was redone";
+        }
+
+        EXPECT_EQ(sfanalyze(run + " --force").status, 1);
+        const auto forced = results(out);
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = fs::path(picture(i)).filename().string();
+            EXPECT_NE(forced.at(name), after.at(name)) << name << " was not redone";
+            EXPECT_EQ(QImage(QString::fromStdString(picture(i)), "PNG").size(), c.size) << name;
+        }
+        EXPECT_EQ(forced.size(), 6u) << "three tables and three pictures, no .part";
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // sfanalyze as a script runs it: exit statuses and messages of good and bad
-// invocations, the PGM's header and pixels, the PNG's size and colours, tables equal to what the
-// windows' computation returns, and defaults taken from the profile.
+// invocations, the PGM's header and pixels, the sonagram PNG's size and colours, the spectrum PNG's
+// curve and axes, tables equal to what the windows' computation returns, and defaults taken from the
+// profile.
+#include "BatchFolder.h"
 #include "ColourMap.h"
 #include "ConfigHome.h"
 #include "LongSparseSound.h"
@@ -100,6 +102,12 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
         {"sonagram " + file() + " --pgm x.pgm --out " + tempPath("o"), 2, "--pgm takes one FILE"},
         {"sonagram " + file() + " --png x.png --out " + tempPath("o"), 2, "--png takes one FILE"},
         {"sonagram " + file() + " --png '" + tempPath("no/such/dir.png") + "'", 2, "cannot write"},
+        {"spectrum " + file() + " --png '" + tempPath("no/such/dir.png") + "'", 2, "cannot write"},
+        {"sonagram " + file() + " --pictures", 2, "--pictures needs --out DIR"},
+        {"sonagram " + file() + " --size 300x200", 2, "--size needs --png OUT or --pictures"},
+        {"spectrum " + file() + " --png x.png --size 63x100", 2, "--size needs a size WxH"},
+        {"spectrum " + file() + " --png x.png --size 640*480", 2, "--size needs a size WxH"},
+        {"levels " + file() + " --pictures --out " + tempPath("o"), 2, "--pictures does not belong"},
         {"sonagram " + file() + " --colour-map Viridis", 2, "--colour-map needs grey, viridis"},
         {"spectrum " + file() + " --colour-map magma", 2, "--colour-map does not belong"},
         {"levels " + file() + " --channel 1", 2, "--channel does not belong"},
@@ -206,6 +214,42 @@ TEST_F(SfAnalyze, PngShowsTheSonagramInTheColourMap)
                 const ColourRgb want = table[son.indices[std::size_t(r * son.width + c)]];
                 ASSERT_EQ(picture.pixel(28 + c, 4 + r), qRgb(want.r, want.g, want.b)) << r << "," << c;
             }
+    }
+}
+
+// The spectrum PNG has the size asked for (1200 x 600 without --size), its
+// axes drawn dark in the margins, and the curve's peak at the tone's
+// frequency: near the top of the plot only the peak's lines stand.
+TEST_F(SfAnalyze, SpectrumPngPlotsTheLevelsOverFrequency)
+{
+    const std::string tone = soxTone(freshFolder("plot"), "tone.wav", 1000.0, 0.5);
+    for (const QSize size : {QSize(1200, 600), QSize(800, 400)}) {
+        SCOPED_TRACE(size.width());
+        const std::string png = tempPath("spectrum.png");
+        const std::string sized =
+            size == QSize(1200, 600) ? "" : " --size " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        const ToolRun run = sfanalyze("spectrum '" + tone + "' --lfft 256 --window 2 --png '" + png + "'" + sized);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage picture(QString::fromStdString(png), "PNG");
+        ASSERT_EQ(picture.size(), size);
+        const QRect plot(28, 4, size.width() - 32, size.height() - 19); // the spectrum pane's margins
+        const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 96; };
+        int axisInk = 0;
+        for (int y = plot.bottom() + 1; y < size.height(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                axisInk += dark(x, y);
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = 0; x < plot.left(); ++x)
+                axisInk += dark(x, y);
+        EXPECT_GT(axisInk, 200) << "ticks and labels of both axes";
+        const int peakX = plot.left() + plot.width() / 4; // 1000 Hz of 0 .. 4000 Hz
+        std::vector<int> nearTop;
+        for (int x = plot.left() + 1; x < plot.right(); ++x)
+            if (dark(x, plot.top() + 3))
+                nearTop.push_back(x);
+        ASSERT_FALSE(nearTop.empty());
+        EXPECT_LE(peakX - 3, nearTop.front());
+        EXPECT_GE(peakX + 3, nearTop.back());
     }
 }
 

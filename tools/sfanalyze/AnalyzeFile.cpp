@@ -2,7 +2,7 @@
 
 #include "AnalyzeOutput.h"
 #include "ChannelLevels.h"
-#include "SonagramPng.h"
+#include "AnalysisPng.h"
 #include "ToolSoundFile.h"
 #include "resources/son/AnalysisTexts.h"
 
@@ -87,7 +87,7 @@ void summarise(const SfAnalysisSource &source, const SfAnalysisRegion &region, c
 }
 
 FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, const AnalysisJob &job,
-                     const TableSink &sink)
+                     const TableSink &sink, const std::string &picture)
 {
     const AnalyzeOptions &o = job.options;
     const SfSonagram son =
@@ -97,8 +97,8 @@ FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &reg
     // The image first: a script that gets status 2 then sees only the reason.
     if (!o.pgm.empty() && !writeSonagramPgm(o.pgm, son))
         return failed(kBadArguments, "cannot write " + o.pgm);
-    if (!o.png.empty() && !writeSonagramPng(o.png, son, region, source.sr, o.colourMap))
-        return failed(kBadArguments, "cannot write " + o.png);
+    if (!picture.empty() && !writeSonagramPng(picture, son, region, source.sr, o.colourMap, o.size))
+        return failed(kBadArguments, "cannot write " + picture);
     std::string error;
     if (!o.levels.empty() && !writeSonagramLevels(o.levels, son, {o.files.front(), source.sr, region}, error))
         return failed(kBadArguments, error);
@@ -115,7 +115,8 @@ FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &reg
 
 } // namespace
 
-FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const TableSink &sink, FileSummary *summary)
+FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const TableSink &sink,
+                        const std::string &picture, FileSummary *summary)
 {
     const AnalyzeOptions &o = job.options;
     ToolSoundFile file;
@@ -143,12 +144,14 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
     const bool spectrumCommand = o.command == AnalyzeCommand::Spectrum;
     switch (o.command) {
     case AnalyzeCommand::Sonagram:
-        outcome = sonagram(source, region, job, sink);
+        outcome = sonagram(source, region, job, sink, picture);
         break;
     case AnalyzeCommand::Spectrum:
         spectrum = spectrumOf(source, region, job.params, o);
         if (spectrum.status != SfAnalysisStatus::Done)
             return outcomeOf(spectrum.status);
+        if (!picture.empty() && !writeSpectrumPng(picture, spectrum, source.sr, o.size))
+            return failed(kBadArguments, "cannot write " + picture);
         outcome = tableOutcome(sink, [&](std::FILE *out) { printSpectrumTable(out, o.format, spectrum, source.sr); });
         break;
     case AnalyzeCommand::Levels:

@@ -46,7 +46,9 @@ struct FileSummary {
 // returns the failure message, or empty when the table arrived.
 using TableSink = std::function<std::string(const std::function<void(std::FILE *)> &print)>;
 
-// Analyses path. The table goes to sink unless sink is empty; summary, when
-// not null, is filled for a done input.
+// Analyses path. A sonagram's or spectrum's picture is written to picture
+// (unless empty) before the table goes to sink (unless sink is empty), so
+// an input whose picture fails leaves no table; summary, when not null, is
+// filled for a done input.
 FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const TableSink &sink,
-                        FileSummary *summary);
+                        const std::string &picture, FileSummary *summary);

@@ -52,7 +52,7 @@ struct PathOption {
 
 const PathOption kPathOptions[] = {
     {"--pgm", &AnalyzeOptions::pgm, kSonagram, "an output file"},
-    {"--png", &AnalyzeOptions::png, kSonagram, "an output file"},
+    {"--png", &AnalyzeOptions::png, kBoth, "an output file"},
     {"--levels", &AnalyzeOptions::levels, kSonagram, "an output file"},
     {"--out", &AnalyzeOptions::outDir, kAll, "a folder"},
     {"--summary", &AnalyzeOptions::summary, kAll, "an output file"},
@@ -75,6 +75,7 @@ struct FormatOption {
 const FormatOption kFormatOption[] = {{"--format", kAll, "tsv, csv or json"}};
 const FormatOption kColourMapOption[] = {
     {"--colour-map", kSonagram, "grey, viridis, magma, inferno, cividis or grey-inverted"}};
+const FormatOption kSizeOption[] = {{"--size", kBoth, "a size WxH, each side from 64 to 20000 pixels"}};
 
 template <typename Number>
 bool parseNumber(std::string_view text, Number &value)
@@ -87,6 +88,20 @@ bool wholeValue(const WholeOption &option, std::string_view text, std::int64_t &
 {
     return parseNumber(text, value) && value >= option.min && value <= option.max &&
            (!option.powerOfTwo || std::has_single_bit(static_cast<std::uint64_t>(value)));
+}
+
+// "WxH", each side within the picture limits.
+std::optional<PictureSize> pictureSize(std::string_view text)
+{
+    const std::size_t x = text.find('x');
+    PictureSize size;
+    if (x == std::string_view::npos || !parseNumber(text.substr(0, x), size.width) ||
+        !parseNumber(text.substr(x + 1), size.height))
+        return std::nullopt;
+    const auto fits = [](int side) { return side >= kPictureSideMin && side <= kPictureSideMax; };
+    if (!fits(size.width) || !fits(size.height))
+        return std::nullopt;
+    return size;
 }
 
 void takeOperand(std::string_view arg, AnalyzeOptions &options) { options.files.emplace_back(arg); }
@@ -168,6 +183,18 @@ bool takeOption(int argc, char **argv, int &k, unsigned command, AnalyzeOptions 
     };
     if (const std::optional<bool> taken = fromTable(kColourMapOption, colourMap))
         return *taken;
+    const auto size = [&options](const FormatOption &, std::string_view text) {
+        options.size = pictureSize(text);
+        return options.size.has_value();
+    };
+    if (const std::optional<bool> taken = fromTable(kSizeOption, size))
+        return *taken;
+    if (arg == "--pictures") {
+        if (misplaced(kBoth))
+            return false;
+        options.pictures = true;
+        return true;
+    }
     if (arg == "--linear") {
         if (misplaced(kSpectrum))
             return false;
@@ -194,7 +221,11 @@ std::string wholeLineProblem(const AnalyzeOptions &options)
     if (!options.pgm.empty() && options.batch())
         return "--pgm takes one FILE, without --out, --summary or --files-from";
     if (!options.png.empty() && options.batch())
-        return "--png takes one FILE, without --out, --summary or --files-from";
+        return "--png takes one FILE, without --out, --summary or --files-from (--pictures writes one per input)";
+    if (options.pictures && options.outDir.empty())
+        return "--pictures needs --out DIR";
+    if (options.size && options.png.empty() && !options.pictures)
+        return "--size needs --png OUT or --pictures";
     if (!options.levels.empty() && options.batch())
         return "--levels takes one FILE, without --out, --summary or --files-from";
     if (options.batch() && options.outDir.empty() && options.summary.empty())

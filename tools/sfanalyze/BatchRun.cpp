@@ -53,12 +53,12 @@ const char *commandName(AnalyzeCommand command)
     return "levels";
 }
 
-// Whether result exists and was written after input last changed.
+// Whether result exists as a file and was written after input last changed.
 bool newer(const std::string &result, const std::string &input)
 {
     struct stat r {};
     struct stat i {};
-    if (::stat(result.c_str(), &r) != 0 || ::stat(input.c_str(), &i) != 0)
+    if (::stat(result.c_str(), &r) != 0 || !S_ISREG(r.st_mode) || ::stat(input.c_str(), &i) != 0)
         return false;
     return r.st_mtim.tv_sec != i.st_mtim.tv_sec ? r.st_mtim.tv_sec > i.st_mtim.tv_sec
                                                 : r.st_mtim.tv_nsec > i.st_mtim.tv_nsec;
@@ -86,7 +86,7 @@ Plan makePlan(const AnalysisJob &job, const std::vector<std::string> &paths)
     Plan plan;
     plan.reports.resize(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        BatchInput input{paths[i], {}, {}};
+        BatchInput input{paths[i], {}, {}, {}};
         if (!o.outDir.empty()) {
             if (names[i].empty()) {
                 plan.reports[i].reason = paths[i] + ": its results would overwrite those of an earlier input";
@@ -97,10 +97,15 @@ Plan makePlan(const AnalysisJob &job, const std::vector<std::string> &paths)
             input.table = stem + "." + extension;
             if (!o.summary.empty())
                 input.row = stem + ".summary." + extension;
+            if (o.pictures)
+                input.picture = stem + ".png";
         }
         plan.inputs.push_back(input);
-        const bool upToDate = !o.force && !input.table.empty() && newer(input.table, input.path) &&
-                              (input.row.empty() || newer(input.row, input.path));
+        const auto current = [&input](const std::string &result) {
+            return result.empty() || newer(result, input.path);
+        };
+        const bool upToDate = !o.force && !input.table.empty() && current(input.table) && current(input.row) &&
+                              current(input.picture);
         if (upToDate) {
             std::ifstream row(input.row);
             plan.reports[i].done = true;

@@ -44,7 +44,7 @@ std::string work(const AnalysisJob &job, const BatchInput &input, const TableTex
         };
     }
     FileSummary numbers;
-    const FileOutcome outcome = analyzeFile(input.path, job, sink, summary != nullptr ? &numbers : nullptr);
+    const FileOutcome outcome = analyzeFile(input.path, job, sink, input.picture, summary != nullptr ? &numbers : nullptr);
     if (outcome.status != kDone)
         return encode(false, reasonOf(outcome, input.path), {});
     if (summary == nullptr)

@@ -14,6 +14,7 @@ struct BatchInput {
     std::string path;
     std::string table; // the result table; empty when none is written
     std::string row;   // the stored summary row; empty when none is kept
+    std::string picture; // the picture; empty when none is drawn
 };
 
 // What became of one input.

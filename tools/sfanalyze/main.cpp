@@ -13,7 +13,7 @@
 #include "AnalyzeOptions.h"
 #include "BatchRun.h"
 #include "CSfParam.h"
-#include "SonagramPng.h"
+#include "AnalysisPng.h"
 #include "StandardOptions.h"
 #include "ToolOutput.h"
 #include "UsableParams.h"
@@ -56,7 +56,8 @@ int single(const AnalysisJob &job)
         print(stdout);
         return standardOutputFailure();
     };
-    const FileOutcome outcome = analyzeFile(job.options.files.front(), job, toStandardOutput, nullptr);
+    const FileOutcome outcome =
+        analyzeFile(job.options.files.front(), job, toStandardOutput, job.options.png, nullptr);
     for (const std::string &message : outcome.messages)
         fail(outcome.status, message);
     if (!outcome.remark.empty())
@@ -83,6 +84,7 @@ int main(int argc, char **argv)
     if (options->lwdw && *options->lwdw > sfUsableLfft(job.params.Lfft))
         return fail(kBadArguments,
                     "--lwdw must not exceed the FFT length " + std::to_string(sfUsableLfft(job.params.Lfft)));
-    const std::unique_ptr<QGuiApplication> pictures = options->png.empty() ? nullptr : pictureApplication();
+    const bool drawing = !options->png.empty() || options->pictures;
+    const std::unique_ptr<QGuiApplication> pictures = drawing ? pictureApplication() : nullptr;
     return options->batch() ? runBatch(job) : single(job);
 }

@@ -1,8 +1,7 @@
 #include "SonagramPicture.h"
 
+#include "PlotPicture.h"
 #include "resources/son/SonTexts.h"
-#include "resources/son/ViewLayout.h"
-#include "toolkit/PlotMarkers.h"
 #include "toolkit/ScreenAxes.h"
 
 #include <QGuiApplication>
@@ -19,19 +18,16 @@ void drawSonagramAxes(QPainter &painter, const QRect &plot, const SonagramAxes &
             son_sonagram::kFrequencyFormat, false);
 }
 
-QImage sonagramPicture(const QImage &image, const SonagramAxes &axes)
+QImage sonagramPicture(const QImage &image, const SonagramAxes &axes, QSize size)
 {
-    using namespace son_view;
     if (image.isNull())
         return {};
-    QImage picture(image.width() + kPlotLeft + kPlotRight, image.height() + kPlotTop + kPlotBottom,
-                   QImage::Format_RGB32);
+    QRect plot;
+    QImage picture = panePicture(size.isEmpty() ? panePictureSize(image.size()) : size, plot);
     if (picture.isNull())
         return picture;
-    const QRect plot(kPlotLeft, kPlotTop, image.width(), image.height());
     QPainter painter(&picture);
-    sfPlotBackground(picture.rect(), painter, plot);
-    painter.drawImage(plot.topLeft(), image);
+    painter.drawImage(plot, image);
     drawSonagramAxes(painter, plot, axes);
     return picture;
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 class QPainter;
 
@@ -19,7 +20,10 @@ struct SonagramAxes {
 // frequency axis left of it. GUI thread (reads the application font).
 void drawSonagramAxes(QPainter &painter, const QRect &plot, const SonagramAxes &axes);
 
-// image one pixel per cell, inside the margins of the pane's plot, with its
-// axes on the palette's background; a null image when image is null or the
-// picture cannot be allocated. Needs a QGuiApplication; UI thread.
-QImage sonagramPicture(const QImage &image, const SonagramAxes &axes);
+// image inside the margins of the pane's plot, with its axes on the
+// palette's background: one pixel per cell when size is empty, else a
+// picture of size pixels with the cells stretched over its plot as the pane
+// stretches them. A null image when image is null, size leaves no room for
+// a plot or the picture cannot be allocated. Needs a QGuiApplication; UI
+// thread.
+QImage sonagramPicture(const QImage &image, const SonagramAxes &axes, QSize size = {});
