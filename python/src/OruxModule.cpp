@@ -103,6 +103,9 @@ PYBIND11_MODULE(_orux, m)
 {
     m.doc() = "The Orux suite's sound-file readers and analyses (the engine of OruxSon and sfanalyze) for numpy.";
     registerFileError();
+    // Each docstring starts with the signature in Python's terms.
+    py::options options;
+    options.disable_function_signatures();
 
     m.def("info", &info, "path"_a,
           "info(path) -> dict\n\n"
