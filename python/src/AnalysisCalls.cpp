@@ -6,7 +6,9 @@
 #include "NumpyArrays.h"
 #include "OpenSound.h"
 #include "PythonErrors.h"
+#include "resources/python/ModuleTexts.h"
 #include "resources/son/AnalysisTexts.h"
+#include "resources/tools/ToolTexts.h"
 
 #include <pybind11/stl.h>
 
@@ -25,14 +27,14 @@ public:
     {
         if (py::isinstance<py::array>(source)) {
             if (sampleRate.is_none())
-                throw std::invalid_argument("an array of samples needs its sample_rate");
+                throw std::invalid_argument(module_text::kArrayNeedsRate);
             m_array.emplace(source.cast<py::array>(), sampleRate.cast<double>());
-            m_name = "array";
+            m_name = module_text::kArrayName;
             return;
         }
         if (!sampleRate.is_none())
-            throw std::invalid_argument("sample_rate belongs to an array; a file has its own");
-        m_name = py::module_::import("os").attr("fspath")(source).cast<std::string>();
+            throw std::invalid_argument(module_text::kFileHasRate);
+        m_name = pathArgument(source);
     }
 
     const std::string &name() const { return m_name; }
@@ -67,7 +69,7 @@ void check(SfAnalysisStatus status)
     case SfAnalysisStatus::Cancelled:
         break;
     }
-    throw FileError("the samples of this file cannot be read");
+    throw FileError(tool_text::kUnreadableSamples);
 }
 
 SfAnalysisRegion regionOf(const SfRecord &rec, const AnalyzeOptions &options)
@@ -189,7 +191,7 @@ py::dict levelsOf(const py::object &source, const py::object &sampleRate, const 
 py::dict summaryOf(const std::string &path, const std::string &command, const OptionValues &options)
 {
     if (command != "sonagram" && command != "spectrum" && command != "levels")
-        throw std::invalid_argument("command must be sonagram, spectrum or levels");
+        throw std::invalid_argument(module_text::kCommands);
     const AnalysisJob job = analysisJobFor(command, path, options);
     FileSummary summary;
     FileOutcome outcome;

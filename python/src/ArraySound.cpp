@@ -1,5 +1,6 @@
 #include "ArraySound.h"
 
+#include "resources/python/ModuleTexts.h"
 #include "toolkit/SfChannelReader.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ py::array storable(const py::array &samples, std::uint32_t &fmt)
     else if (kind == 'f' && (size == 4 || size == 8))
         fmt |= SF_FLOAT;
     else if (!(kind == 'u' && size == 1) && !(kind == 'i' && (size == 2 || size == 4)))
-        throw std::invalid_argument("samples must be int8, uint8, int16, int32, float32 or float64, not " +
+        throw std::invalid_argument(module_text::kSampleTypes +
                                     py::str(static_cast<const py::handle &>(type)).cast<std::string>());
     if (fmt & SF_FLOAT)
         return py::array_t<float, py::array::c_style | py::array::forcecast>::ensure(samples);
@@ -36,14 +37,14 @@ py::array storable(const py::array &samples, std::uint32_t &fmt)
 ArraySound::ArraySound(const py::array &samples, double sampleRate)
 {
     if (samples.ndim() < 1 || samples.ndim() > 2)
-        throw std::invalid_argument("samples must be a 1-D array or a 2-D array of frames x channels");
+        throw std::invalid_argument(module_text::kSampleShape);
     if (!(sampleRate >= 1.0) || sampleRate > INT32_MAX || sampleRate != std::floor(sampleRate))
-        throw std::invalid_argument("sample_rate must be a whole number of Hz from 1");
+        throw std::invalid_argument(module_text::kSampleRate);
     m_samples = storable(samples, m_rec.fmt);
     m_rec.len = m_samples.shape(0);
     m_rec.nch = m_samples.ndim() == 2 ? static_cast<int32_t>(m_samples.shape(1)) : 1;
     if (m_rec.len < 1 || m_rec.nch < 1 || (m_samples.ndim() == 2 && m_samples.shape(1) > 65535))
-        throw std::invalid_argument("samples must hold at least one frame of 1 to 65535 channels");
+        throw std::invalid_argument(module_text::kSampleCount);
     m_rec.sr = static_cast<int32_t>(sampleRate);
     m_rec.bps = static_cast<int32_t>(m_samples.itemsize());
     m_rec.bpf = m_rec.bps * m_rec.nch;

@@ -1,6 +1,7 @@
 #include "OpenSound.h"
 
 #include "PythonErrors.h"
+#include "resources/tools/ToolTexts.h"
 
 #include <cstring>
 
@@ -13,7 +14,7 @@ void openSound(const std::string &path, ToolSoundFile &file)
     if (const std::string noFrames = noFramesMessage(path, file); !noFrames.empty())
         throw FileError(noFrames);
     if (file.detection.outcome != SfRecognition::Recognised) {
-        std::string message = path + " is not a sound file the readers recognise";
+        std::string message = path + tool_text::kNotRecognised;
         for (const char *said : file.detection.messages)
             message += std::string(" (") + said + ")";
         throw FileError(message);

@@ -35,3 +35,8 @@ AnalysisJob analysisJobFor(const std::string &command, const std::string &file, 
         throw std::invalid_argument(error);
     return std::move(*job);
 }
+
+std::string pathArgument(const py::object &path)
+{
+    return py::module_::import("os").attr("fspath")(path).cast<std::string>();
+}

@@ -21,3 +21,7 @@ using OptionValues = std::vector<std::pair<std::string, pybind11::object>>;
 // the tool's reason for an unknown command, an option of another command or
 // a value out of range.
 AnalysisJob analysisJobFor(const std::string &command, const std::string &file, const OptionValues &values);
+
+// The path an argument names: a str or an os.PathLike. Throws TypeError
+// (pybind11's) for anything else.
+std::string pathArgument(const pybind11::object &path);

@@ -2,6 +2,7 @@
 
 #include "ChannelLevels.h"
 #include "PythonErrors.h"
+#include "resources/tools/ToolTexts.h"
 
 #include <algorithm>
 #include <new>
@@ -29,7 +30,7 @@ SampleBlock readSamples(const SfAnalysisSource &source, std::int64_t start, std:
         for (std::int64_t at = 0; at < block.frames; at += kFramesPerRead) {
             const int want = static_cast<int>(std::min(kFramesPerRead, block.frames - at));
             if (sfReadFrames(source, column + at, nullptr, want, start + at, from) != want)
-                throw FileError("the samples of this file cannot be read");
+                throw FileError(tool_text::kUnreadableSamples);
         }
         if (scaled)
             std::transform(column, column + block.frames, column, [scale](float v) { return v * scale; });

@@ -5,6 +5,7 @@
 #include "SonagramPng.h"
 #include "ToolSoundFile.h"
 #include "resources/son/AnalysisTexts.h"
+#include "resources/tools/ToolTexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,7 @@ FileOutcome outcomeOf(SfAnalysisStatus status)
     case SfAnalysisStatus::ExceedsFile:
         return failed(kRefused, son_analysis::kExceedsFileLength);
     case SfAnalysisStatus::Unreadable:
-        return failed(kRefused, "the samples of this file cannot be read");
+        return failed(kRefused, tool_text::kUnreadableSamples);
     case SfAnalysisStatus::NoMemory:
         return failed(kBadArguments, "not enough memory for this analysis");
     case SfAnalysisStatus::Cancelled:
@@ -150,7 +151,7 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
         return failed(kRefused, noFrames, true);
     const SfRecord &rec = file.head.record();
     if (file.detection.outcome != SfRecognition::Recognised) {
-        FileOutcome outcome = failed(kRefused, path + " is not a sound file the readers recognise", true);
+        FileOutcome outcome = failed(kRefused, path + tool_text::kNotRecognised, true);
         outcome.messages.insert(outcome.messages.begin(), file.detection.messages.begin(),
                                 file.detection.messages.end());
         return outcome;
