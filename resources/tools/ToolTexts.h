@@ -6,6 +6,9 @@ namespace tool_text {
 
 // Followed by the system's reason, e.g. "No space left on device".
 inline constexpr const char *kOutputNotWritten = "Cannot write to standard output: ";
+// A file's reasons for failing an analysis; kNotRecognised follows its path.
+inline constexpr const char *kUnreadableSamples = "the samples of this file cannot be read";
+inline constexpr const char *kNotRecognised = " is not a sound file the readers recognise";
 
 inline constexpr const char *kProbeName = "sfprobe";
 inline constexpr const char *kProbeHelp =

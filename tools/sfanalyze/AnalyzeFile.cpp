@@ -5,6 +5,7 @@
 #include "AnalysisPng.h"
 #include "ToolSoundFile.h"
 #include "resources/son/AnalysisTexts.h"
+#include "resources/tools/ToolTexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,7 @@ FileOutcome outcomeOf(SfAnalysisStatus status)
     case SfAnalysisStatus::ExceedsFile:
         return failed(kRefused, son_analysis::kExceedsFileLength);
     case SfAnalysisStatus::Unreadable:
-        return failed(kRefused, "the samples of this file cannot be read");
+        return failed(kRefused, tool_text::kUnreadableSamples);
     case SfAnalysisStatus::NoMemory:
         return failed(kBadArguments, "not enough memory for this analysis");
     case SfAnalysisStatus::Cancelled:
@@ -43,17 +44,6 @@ FileOutcome tableOutcome(const TableSink &sink, const std::function<void(std::FI
         return {};
     const std::string failure = sink(print);
     return failure.empty() ? FileOutcome{} : failed(kBadArguments, failure);
-}
-
-SfSpectrumResult spectrumOf(const SfAnalysisSource &source, const SfAnalysisRegion &region, const SfSpecParams &p,
-                            const AnalyzeOptions &o)
-{
-    SfSpectrumRequest request;
-    request.region = region;
-    request.params = p;
-    request.db = !o.linear;
-    request.cepSmooth = o.cepsmooth.has_value();
-    return sfComputeSpectrum(source, request);
 }
 
 std::optional<double> loudestHz(const SfSpectrumResult &result, int sr)
@@ -83,15 +73,14 @@ void summarise(const SfAnalysisSource &source, const SfAnalysisRegion &region, c
     AnalyzeOptions inDb = job.options;
     inDb.linear = false;
     inDb.cepsmooth.reset();
-    summary.loudestHz = loudestHz(spectrumOf(source, region, job.spectrumParams, inDb), source.sr);
+    summary.loudestHz = loudestHz(analyzeSpectrum(source, region, job.spectrumParams, inDb), source.sr);
 }
 
 FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, const AnalysisJob &job,
                      const TableSink &sink, const std::string &picture)
 {
     const AnalyzeOptions &o = job.options;
-    const SfSonagram son =
-        sfComputeSonagram(source, region, job.params, static_cast<int>(o.width.value_or(kDefaultSonagramWidth)));
+    const SfSonagram son = analyzeSonagram(source, region, job);
     if (son.status != SfAnalysisStatus::Done)
         return outcomeOf(son.status);
     // The image first: a script that gets status 2 then sees only the reason.
@@ -115,6 +104,42 @@ FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &reg
 
 } // namespace
 
+SfSpectrumResult analyzeSpectrum(const SfAnalysisSource &source, const SfAnalysisRegion &region,
+                                 const SfSpecParams &params, const AnalyzeOptions &options)
+{
+    SfSpectrumRequest request;
+    request.region = region;
+    request.params = params;
+    request.db = !options.linear;
+    request.cepSmooth = options.cepsmooth.has_value();
+    return sfComputeSpectrum(source, request);
+}
+
+SfSonagram analyzeSonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, const AnalysisJob &job)
+{
+    return sfComputeSonagram(source, region, job.params,
+                             static_cast<int>(job.options.width.value_or(kDefaultSonagramWidth)));
+}
+
+std::optional<SfAnalysisRegion> analysisRegion(const SfRecord &rec, const AnalyzeOptions &o, std::string &error)
+{
+    if (o.channel.value_or(0) >= rec.nch) {
+        error = "--channel is beyond the file's " + std::to_string(rec.nch) + " channels";
+        return std::nullopt;
+    }
+    if (o.end.value_or(rec.len) > rec.len || o.start.value_or(0) > o.end.value_or(rec.len)) {
+        error = "the region must lie within the file's " + std::to_string(rec.len) + " frames";
+        return std::nullopt;
+    }
+    return SfAnalysisRegion{o.start.value_or(0), o.end.value_or(rec.len), static_cast<int>(o.channel.value_or(0))};
+}
+
+std::string outcomeReason(const FileOutcome &outcome, const std::string &path)
+{
+    const std::string &last = outcome.messages.back();
+    return outcome.lastNamesFile ? last : path + ": " + last;
+}
+
 FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const TableSink &sink,
                         const std::string &picture, FileSummary *summary)
 {
@@ -127,16 +152,16 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
         return failed(kRefused, noFrames, true);
     const SfRecord &rec = file.head.record();
     if (file.detection.outcome != SfRecognition::Recognised) {
-        FileOutcome outcome = failed(kRefused, path + " is not a sound file the readers recognise", true);
+        FileOutcome outcome = failed(kRefused, path + tool_text::kNotRecognised, true);
         outcome.messages.insert(outcome.messages.begin(), file.detection.messages.begin(),
                                 file.detection.messages.end());
         return outcome;
     }
-    const SfAnalysisRegion region{o.start.value_or(0), o.end.value_or(rec.len), static_cast<int>(o.channel.value_or(0))};
-    if (o.channel.value_or(0) >= rec.nch)
-        return failed(kBadArguments, "--channel is beyond the file's " + std::to_string(rec.nch) + " channels");
-    if (o.end.value_or(rec.len) > rec.len || o.start.value_or(0) > o.end.value_or(rec.len))
-        return failed(kBadArguments, "the region must lie within the file's " + std::to_string(rec.len) + " frames");
+    std::string problem;
+    const std::optional<SfAnalysisRegion> within = analysisRegion(rec, o, problem);
+    if (!within)
+        return failed(kBadArguments, problem);
+    const SfAnalysisRegion region = *within;
     const SfAnalysisSource source = sfAnalysisSource(rec);
     FileOutcome outcome;
     SfSpectrumResult spectrum;
@@ -147,7 +172,7 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
         outcome = sonagram(source, region, job, sink, picture);
         break;
     case AnalyzeCommand::Spectrum:
-        spectrum = spectrumOf(source, region, job.params, o);
+        spectrum = analyzeSpectrum(source, region, job.params, o);
         if (spectrum.status != SfAnalysisStatus::Done)
             return outcomeOf(spectrum.status);
         if (!picture.empty() && !writeSpectrumPng(picture, spectrum, source.sr, o.size))
