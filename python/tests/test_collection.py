@@ -40,7 +40,7 @@ FILES = [
             (48000, 1, 1, 0.1, 19000.0),
             (48000, 2, 2, 0.15, 8000.0),
             (32000, 1, 2, 0.3, 0.0),  # silence reads -inf
-            (8000, 1, 2, 0.005, 440.0),  # shorter than the FFT: no loudest_hz
+            (8000, 1, 2, 0.005, 440.0),  # shorter than the FFT: fails
             (12000, 2, 2, 0.4, 2000.0),
             (24000, 1, 2, 0.2, 6000.0),
             (96000, 1, 2, 0.06, 20000.0),
@@ -104,7 +104,8 @@ def no_hang():
 
 @pytest.fixture(scope="module")
 def files(tmp_path_factory):
-    """Twenty files in input order, the broken one among them, and the batch tool's summary of them."""
+    """Twenty files in input order, a broken one and one too short among them, and the batch tool's
+    summary of them with its failed rows."""
     folder = tmp_path_factory.mktemp("collection")
     paths = []
     for name, *shape in FILES:
@@ -114,27 +115,26 @@ def files(tmp_path_factory):
     paths.insert(7, str(folder / BROKEN))
     summary = folder / "sfanalyze.csv"
     run = subprocess.run(
-        [sfanalyze(), "levels", *paths, "--summary", str(summary), "--format", "csv"],
+        [sfanalyze(), "spectrum", *paths, "--summary", str(summary), "--format", "csv"],
         capture_output=True, text=True, timeout=TEST_S,
     )
     assert run.returncode == 1, run.stderr
     text = summary.read_text()
-    reasons = [row["error"] for row in csv.DictReader(io.StringIO(text)) if row["error"]]
-    assert len(reasons) == 1
-    return paths, text, reasons[0]
+    failed = [(row["path"], row["error"]) for row in csv.DictReader(io.StringIO(text)) if row["error"]]
+    assert [path for path, _ in failed] == [paths[7], paths[14]]
+    return paths, text, failed
 
 
-def test_table_has_the_batch_tools_rows_and_the_broken_files_reason(client, files, tmp_path):
-    paths, expected, reason = files
+def test_table_has_the_batch_tools_rows_and_the_failed_files_reasons(client, files, tmp_path):
+    paths, expected, failed = files
     report = io.StringIO()
     table = collection.analyse(paths, client=client, report=report)
 
     assert list(table["path"]) == paths
-    broken = paths[7]
-    failed = collection.failures(table)
-    assert list(failed["path"]) == [broken]
-    assert list(failed["error"]) == [reason]
-    assert f"orux.collection: {reason}\n" in report.getvalue()
+    rows = collection.failures(table)
+    assert list(zip(rows["path"], rows["error"])) == failed
+    for _, reason in failed:
+        assert f"orux.collection: {reason}\n" in report.getvalue()
     assert report.getvalue().count(" files: ") == len(paths)
 
     collection.write_csv(table, tmp_path / "summary.csv")
@@ -142,7 +142,7 @@ def test_table_has_the_batch_tools_rows_and_the_broken_files_reason(client, file
 
 
 def test_command_line_on_a_scheduler_address_writes_the_summary_and_fails(client, files, tmp_path):
-    paths, expected, reason = files
+    paths, expected, failed = files
     listing = tmp_path / "inputs.list"
     listing.write_text("\n".join(paths[1:]) + "\n\n")
     out = tmp_path / "summary.csv"
@@ -154,4 +154,5 @@ def test_command_line_on_a_scheduler_address_writes_the_summary_and_fails(client
     )
     assert run.returncode == 1, run.stderr
     assert out.read_text() == expected
-    assert f"orux.collection: {reason}\n" in run.stderr
+    for _, reason in failed:
+        assert f"orux.collection: {reason}\n" in run.stderr
