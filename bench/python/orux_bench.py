@@ -9,7 +9,8 @@ runs each:
     (periodic Hann) window, FFT length and hop, from the file and from an
     array already in memory;
   - orux.read and orux.read_float of the whole file, against soundfile.read
-    into the same sample type.
+    into the same sample type,
+with wall-clock and processor time (orux.spectrum uses every core, scipy one).
 Run it with the module of a Release build on the path:
     PYTHONPATH=build-rel/python /usr/bin/python3 bench/python/orux_bench.py
 """
@@ -48,14 +49,16 @@ def write_test_file(path, seconds):
 
 
 def fastest(repeats, work):
-    """The least wall time of repeats runs, and the last run's result."""
-    best = float("inf")
+    """The least wall time and the least processor time (all threads) of repeats runs, and the last
+    run's result. On a busy machine the processor time is the steadier figure."""
+    wall = cpu = float("inf")
     result = None
     for _ in range(repeats):
-        begin = time.perf_counter()
+        begin, begin_cpu = time.perf_counter(), time.process_time()
         result = work()
-        best = min(best, time.perf_counter() - begin)
-    return best, result
+        wall = min(wall, time.perf_counter() - begin)
+        cpu = min(cpu, time.process_time() - begin_cpu)
+    return (wall, cpu), result
 
 
 def scipy_mean_db(samples):
@@ -121,10 +124,11 @@ def main():
         rows.append(("read, float samples", orux_float, sf_float, "soundfile"))
 
         print(f"spectra agree to {offset_spread(ours, theirs):.3g} dB beyond a constant offset")
-        print(f"| what | orux s | other s | other | other / orux |")
-        print("|---|---:|---:|---|---:|")
+        print("| what | orux wall s | orux CPU s | other | other wall s | other CPU s | wall: other / orux |")
+        print("|---|---:|---:|---|---:|---:|---:|")
         for what, mine, other, name in rows:
-            print(f"| {what} | {mine:.3f} | {other:.3f} | {name} | {other / mine:.2f} |")
+            print(f"| {what} | {mine[0]:.3f} | {mine[1]:.3f} | {name} | {other[0]:.3f} | {other[1]:.3f} "
+                  f"| {other[0] / mine[0]:.2f} |")
         print(f"load average after {os.getloadavg()[0]:.2f}")
 
 
