@@ -14,18 +14,22 @@ SfOpenedFile sfOpenRegularFile(const char *path)
     // Without O_NONBLOCK, opening a FIFO for reading waits for a writer; on a
     // regular file the flag changes nothing.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {-1, std::strerror(errno)};
+    if (fd < 0) {
+        const int error = errno;
+        return {-1, std::strerror(error), error};
+    }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
         ::close(fd);
-        return {-1, std::strerror(error)};
+        return {-1, std::strerror(error), error};
     }
     if (S_ISREG(status.st_mode))
-        return {fd, {}};
+        return {fd, {}, 0};
     ::close(fd);
-    return {-1, S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : son_open_failure::kNotRegularFile};
+    if (S_ISDIR(status.st_mode))
+        return {-1, std::strerror(EISDIR), EISDIR};
+    return {-1, son_open_failure::kNotRegularFile, 0};
 }
 
 std::string sfCannotOpenMessage(const std::string &path, const std::string &reason)

@@ -9,6 +9,7 @@
 struct SfOpenedFile {
     int fd = -1;        // read-only, close-on-exec; -1 when refused
     std::string reason; // why it was refused, for sfCannotOpenMessage
+    int error = 0;      // its errno; 0 for a pipe, a device or a socket
 };
 
 SfOpenedFile sfOpenRegularFile(const char *path);

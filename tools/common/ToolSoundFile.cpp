@@ -25,6 +25,7 @@ void openToolSoundFile(const std::string &path, ToolSoundFile &file)
     const SfOpenedFile opened = sfOpenRegularFile(rec.name);
     if (opened.fd < 0) {
         file.cannotOpen = sfCannotOpenMessage(path, opened.reason);
+        file.openError = opened.error;
         return;
     }
     rec.fd = opened.fd;

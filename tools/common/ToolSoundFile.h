@@ -16,6 +16,7 @@ struct ToolSoundFile {
     // naming it and why it cannot be opened (missing, unreadable, a folder,
     // a pipe or a device, a compressed file that cannot be decoded).
     std::string cannotOpen;
+    int openError = 0; // errno of a path that could not be opened, else 0
     // The original's container and codec when the record is its decoded copy.
     SourceFormatName source;
 

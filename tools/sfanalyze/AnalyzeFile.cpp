@@ -45,17 +45,6 @@ FileOutcome tableOutcome(const TableSink &sink, const std::function<void(std::FI
     return failure.empty() ? FileOutcome{} : failed(kBadArguments, failure);
 }
 
-SfSpectrumResult spectrumOf(const SfAnalysisSource &source, const SfAnalysisRegion &region, const SfSpecParams &p,
-                            const AnalyzeOptions &o)
-{
-    SfSpectrumRequest request;
-    request.region = region;
-    request.params = p;
-    request.db = !o.linear;
-    request.cepSmooth = o.cepsmooth.has_value();
-    return sfComputeSpectrum(source, request);
-}
-
 std::optional<double> loudestHz(const SfSpectrumResult &result, int sr)
 {
     if (result.status != SfAnalysisStatus::Done || result.bins < 1)
@@ -83,15 +72,14 @@ void summarise(const SfAnalysisSource &source, const SfAnalysisRegion &region, c
     AnalyzeOptions inDb = job.options;
     inDb.linear = false;
     inDb.cepsmooth.reset();
-    summary.loudestHz = loudestHz(spectrumOf(source, region, job.spectrumParams, inDb), source.sr);
+    summary.loudestHz = loudestHz(analyzeSpectrum(source, region, job.spectrumParams, inDb), source.sr);
 }
 
 FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, const AnalysisJob &job,
                      const TableSink &sink)
 {
     const AnalyzeOptions &o = job.options;
-    const SfSonagram son =
-        sfComputeSonagram(source, region, job.params, static_cast<int>(o.width.value_or(kDefaultSonagramWidth)));
+    const SfSonagram son = analyzeSonagram(source, region, job);
     if (son.status != SfAnalysisStatus::Done)
         return outcomeOf(son.status);
     // The image first: a script that gets status 2 then sees only the reason.
@@ -115,6 +103,42 @@ FileOutcome sonagram(const SfAnalysisSource &source, const SfAnalysisRegion &reg
 
 } // namespace
 
+SfSpectrumResult analyzeSpectrum(const SfAnalysisSource &source, const SfAnalysisRegion &region,
+                                 const SfSpecParams &params, const AnalyzeOptions &options)
+{
+    SfSpectrumRequest request;
+    request.region = region;
+    request.params = params;
+    request.db = !options.linear;
+    request.cepSmooth = options.cepsmooth.has_value();
+    return sfComputeSpectrum(source, request);
+}
+
+SfSonagram analyzeSonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, const AnalysisJob &job)
+{
+    return sfComputeSonagram(source, region, job.params,
+                             static_cast<int>(job.options.width.value_or(kDefaultSonagramWidth)));
+}
+
+std::optional<SfAnalysisRegion> analysisRegion(const SfRecord &rec, const AnalyzeOptions &o, std::string &error)
+{
+    if (o.channel.value_or(0) >= rec.nch) {
+        error = "--channel is beyond the file's " + std::to_string(rec.nch) + " channels";
+        return std::nullopt;
+    }
+    if (o.end.value_or(rec.len) > rec.len || o.start.value_or(0) > o.end.value_or(rec.len)) {
+        error = "the region must lie within the file's " + std::to_string(rec.len) + " frames";
+        return std::nullopt;
+    }
+    return SfAnalysisRegion{o.start.value_or(0), o.end.value_or(rec.len), static_cast<int>(o.channel.value_or(0))};
+}
+
+std::string outcomeReason(const FileOutcome &outcome, const std::string &path)
+{
+    const std::string &last = outcome.messages.back();
+    return outcome.lastNamesFile ? last : path + ": " + last;
+}
+
 FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const TableSink &sink, FileSummary *summary)
 {
     const AnalyzeOptions &o = job.options;
@@ -131,11 +155,11 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
                                 file.detection.messages.end());
         return outcome;
     }
-    const SfAnalysisRegion region{o.start.value_or(0), o.end.value_or(rec.len), static_cast<int>(o.channel.value_or(0))};
-    if (o.channel.value_or(0) >= rec.nch)
-        return failed(kBadArguments, "--channel is beyond the file's " + std::to_string(rec.nch) + " channels");
-    if (o.end.value_or(rec.len) > rec.len || o.start.value_or(0) > o.end.value_or(rec.len))
-        return failed(kBadArguments, "the region must lie within the file's " + std::to_string(rec.len) + " frames");
+    std::string problem;
+    const std::optional<SfAnalysisRegion> within = analysisRegion(rec, o, problem);
+    if (!within)
+        return failed(kBadArguments, problem);
+    const SfAnalysisRegion region = *within;
     const SfAnalysisSource source = sfAnalysisSource(rec);
     FileOutcome outcome;
     SfSpectrumResult spectrum;
@@ -146,7 +170,7 @@ FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const T
         outcome = sonagram(source, region, job, sink);
         break;
     case AnalyzeCommand::Spectrum:
-        spectrum = spectrumOf(source, region, job.params, o);
+        spectrum = analyzeSpectrum(source, region, job.params, o);
         if (spectrum.status != SfAnalysisStatus::Done)
             return outcomeOf(spectrum.status);
         outcome = tableOutcome(sink, [&](std::FILE *out) { printSpectrumTable(out, o.format, spectrum, source.sr); });

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "AnalyzeOptions.h"
+#include "SfRecord.h"
 #include "SfSpecParams.h"
+#include "SfSpectrumComputation.h"
+#include "SonagramComputation.h"
 
 #include <cstdio>
 #include <functional>
@@ -50,3 +53,21 @@ using TableSink = std::function<std::string(const std::function<void(std::FILE *
 // not null, is filled for a done input.
 FileOutcome analyzeFile(const std::string &path, const AnalysisJob &job, const TableSink &sink,
                         FileSummary *summary);
+
+// The region the options name in a file of rec's channels and frames:
+// channel C (default 0), frames A (default 0) up to B (default the end).
+// Nothing, with the reason in error, when it lies beyond the file.
+std::optional<SfAnalysisRegion> analysisRegion(const SfRecord &rec, const AnalyzeOptions &options,
+                                               std::string &error);
+
+// The spectrum subcommand's computation of region with the settings params
+// (dB unless --linear, the smoothed curve with --cepsmooth). Any thread.
+SfSpectrumResult analyzeSpectrum(const SfAnalysisSource &source, const SfAnalysisRegion &region,
+                                 const SfSpecParams &params, const AnalyzeOptions &options);
+
+// The sonagram subcommand's computation: job.params at --width columns
+// (default 960). Any thread.
+SfSonagram analyzeSonagram(const SfAnalysisSource &source, const SfAnalysisRegion &region, const AnalysisJob &job);
+
+// Why an input failed, naming it: the outcome's last message.
+std::string outcomeReason(const FileOutcome &outcome, const std::string &path);

@@ -20,12 +20,6 @@ std::string encode(bool done, const std::string &reason, const std::string &rowT
     return std::string(done ? "0" : "1") + "\n" + reason + "\n" + rowText;
 }
 
-std::string reasonOf(const FileOutcome &outcome, const std::string &path)
-{
-    const std::string &last = outcome.messages.back();
-    return outcome.lastNamesFile ? last : path + ": " + last;
-}
-
 bool writeText(const std::string &path, const std::string &text)
 {
     return replaceFile(path, [&text](std::FILE *file) { return std::fputs(text.c_str(), file) >= 0; });
@@ -46,7 +40,7 @@ std::string work(const AnalysisJob &job, const BatchInput &input, const TableTex
     FileSummary numbers;
     const FileOutcome outcome = analyzeFile(input.path, job, sink, summary != nullptr ? &numbers : nullptr);
     if (outcome.status != kDone)
-        return encode(false, reasonOf(outcome, input.path), {});
+        return encode(false, outcomeReason(outcome, input.path), {});
     if (summary == nullptr)
         return encode(true, {}, {});
     const std::string rowText = summary->row(summaryCells(input.path, numbers));

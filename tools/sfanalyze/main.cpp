@@ -11,12 +11,11 @@
 // output that cannot be written.
 #include "AnalyzeFile.h"
 #include "AnalyzeOptions.h"
+#include "AnalysisSettings.h"
 #include "BatchRun.h"
-#include "CSfParam.h"
 #include "SonagramPng.h"
 #include "StandardOptions.h"
 #include "ToolOutput.h"
-#include "UsableParams.h"
 #include "resources/tools/ToolTexts.h"
 
 #include <cstdio>
@@ -27,27 +26,6 @@ int fail(int status, const std::string &message)
 {
     std::fprintf(stderr, "sfanalyze: %s\n", message.c_str());
     return status;
-}
-
-// The profile's record with the options given on top; a window length not
-// given follows a given FFT length.
-SfSpecParams settings(const SfSpecParams &profile, const AnalyzeOptions &o)
-{
-    SfSpecParams p = profile;
-    const auto take = [](auto &field, const auto &value) {
-        if (value)
-            field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
-    };
-    take(p.Lfft, o.lfft);
-    take(p.Lwdw, o.lwdw);
-    take(p.IWin, o.window);
-    take(p.Range, o.range);
-    take(p.Shift, o.shift);
-    take(p.Fmax, o.fmax);
-    take(p.CepFreq, o.cepsmooth);
-    if (o.lfft && !o.lwdw)
-        p.Lwdw = p.Lfft;
-    return p;
 }
 
 int single(const AnalysisJob &job)
@@ -76,13 +54,9 @@ int main(int argc, char **argv)
     const std::optional<AnalyzeOptions> options = parseAnalyzeOptions(argc, argv, error);
     if (!options)
         return fail(kBadArguments, error);
-    const CSfParam store;
-    AnalysisJob job{*options, {}, settings(store.spectrumRecord(), *options)};
-    job.params = options->command == AnalyzeCommand::Sonagram ? settings(store.sonagramRecord(), *options)
-                                                               : job.spectrumParams;
-    if (options->lwdw && *options->lwdw > sfUsableLfft(job.params.Lfft))
-        return fail(kBadArguments,
-                    "--lwdw must not exceed the FFT length " + std::to_string(sfUsableLfft(job.params.Lfft)));
+    const std::optional<AnalysisJob> job = analysisJob(*options, error);
+    if (!job)
+        return fail(kBadArguments, error);
     const std::unique_ptr<QGuiApplication> pictures = options->png.empty() ? nullptr : pictureApplication();
-    return options->batch() ? runBatch(job) : single(job);
+    return options->batch() ? runBatch(*job) : single(*job);
 }
