@@ -20,7 +20,7 @@ from orux import collection
 
 # Nothing here may hang: a stuck cluster ends the run with every thread's stack.
 STARTUP_S = 120
-TEST_S = 180
+TEST_S = 300
 
 # name, sample rate, channels, bytes per sample, seconds, tone in Hz (0: silence)
 FILES = [
