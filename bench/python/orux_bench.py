@@ -8,8 +8,9 @@ runs each:
     scipy.signal.spectrogram and the mean of its dB spectra with the same
     (periodic Hann) window, FFT length and hop, from the file and from an
     array already in memory;
-  - orux.read and orux.read_float of the whole file, against soundfile.read
-    into the same sample type,
+  - orux.read (float32, the views' values) of the whole file against
+    soundfile.read as called by default (float64), and orux.read_float
+    against soundfile.read into float32, the same type,
 with wall-clock and processor time (orux.spectrum uses every core, scipy one).
 Run it with the module of a Release build on the path:
     PYTHONPATH=build-rel/python /usr/bin/python3 bench/python/orux_bench.py
@@ -116,12 +117,13 @@ def main():
         scipy_array, _ = fastest(args.repeats, lambda: scipy_mean_db(channel))
         rows.append(("averaged spectrum, from an array", orux_array, scipy_array, "scipy"))
         del channel
+        # orux returns float32 either way; soundfile's default is float64.
         orux_read, _ = fastest(args.repeats, lambda: orux.read(path))
-        sf_read, _ = fastest(args.repeats, lambda: soundfile.read(path, dtype="int16", always_2d=True))
-        rows.append(("read, integer samples", orux_read, sf_read, "soundfile"))
+        sf_default, _ = fastest(args.repeats, lambda: soundfile.read(path, always_2d=True))
+        rows.append(("orux.read / soundfile.read (float64)", orux_read, sf_default, "soundfile"))
         orux_float, _ = fastest(args.repeats, lambda: orux.read_float(path))
         sf_float, _ = fastest(args.repeats, lambda: soundfile.read(path, dtype="float32", always_2d=True))
-        rows.append(("read, float samples", orux_float, sf_float, "soundfile"))
+        rows.append(("orux.read_float / soundfile.read float32", orux_float, sf_float, "soundfile"))
 
         print(f"spectra agree to {offset_spread(ours, theirs):.3g} dB beyond a constant offset")
         print("| what | orux wall s | orux CPU s | other | other wall s | other CPU s | wall: other / orux |")
