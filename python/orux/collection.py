@@ -201,6 +201,10 @@ def read_list(name):
     return [line for line in lines if line]
 
 
+def _os_reason(exc):
+    return getattr(exc, "strerror", None) or str(exc)
+
+
 def _parser():
     parser = argparse.ArgumentParser(
         prog=f"python3 -m {_PROGRAM}",
@@ -226,7 +230,7 @@ def main(argv=None):
         try:
             paths += read_list(args.files_from)
         except (OSError, UnicodeDecodeError) as exc:
-            _say(sys.stderr, f"cannot read {args.files_from}: {exc}")
+            _say(sys.stderr, f"cannot read {args.files_from}: {_os_reason(exc)}")
             return _EXIT_BAD_ARGUMENTS
     if not paths:
         parser.error("no FILE and no --files-from")
@@ -234,7 +238,7 @@ def main(argv=None):
     try:
         write_csv(table, args.out)
     except OSError as exc:
-        _say(sys.stderr, f"cannot write {args.out}: {exc}")
+        _say(sys.stderr, f"cannot write {args.out}: {_os_reason(exc)}")
         return _EXIT_BAD_ARGUMENTS
     return _EXIT_FAILED if len(failures(table)) else 0
 
