@@ -2,6 +2,7 @@
 // number comes from the functions the windows and sfanalyze call.
 #include "AnalysisCalls.h"
 #include "AnalysisSource.h"
+#include "MetadataInfoText.h"
 #include "NumpyArrays.h"
 #include "OpenSound.h"
 #include "OptionArguments.h"
@@ -38,7 +39,7 @@ py::dict metadataDict(const FileMetadata &metadata, int sr)
                                "originator_reference"_a = b.originatorReference,
                                "origination_date"_a = b.originationDate, "origination_time"_a = b.originationTime,
                                "time_reference"_a = b.timeReference,
-                               "time_of_day"_a = sfFramesToTime(b.timeReference, static_cast<float>(sr), 1));
+                               "time_of_day"_a = timeOfDayText(b.timeReference, sr));
     }
     const std::pair<const char *, const std::vector<MetaField> *> groups[] = {
         {"ixml", &metadata.ixml}, {"info", &metadata.info}, {"guano", &metadata.guano}};
@@ -65,7 +66,6 @@ py::dict info(const py::object &path)
         py::gil_scoped_release unlocked;
         openSound(name, file);
         format = soundFormat(file);
-        // A decoded copy carries no metadata chunks; the original may.
         metadata = readSoundFileMetadata(file.head.record().fd);
     }
     const SfRecord &rec = file.head.record();
@@ -103,6 +103,9 @@ PYBIND11_MODULE(_orux, m)
 {
     m.doc() = "The Orux suite's sound-file readers and analyses (the engine of OruxSon and sfanalyze) for numpy.";
     registerFileError();
+    // Each docstring starts with the signature in Python's terms.
+    py::options options;
+    options.disable_function_signatures();
 
     m.def("info", &info, "path"_a,
           "info(path) -> dict\n\n"

@@ -3,8 +3,9 @@
 # DESTDIR and checks what a user gets: the file list, sonames, programs that
 # find their libraries without LD_LIBRARY_PATH and answer --help,
 # --version and a bad option without a display, a C program built through
-# pkg-config, valid desktop entries with their icons and file types, and the Debian
-# package with its dependencies. Run it under tests/run_isolated.sh.
+# pkg-config, valid desktop entries with their icons and file types, the
+# Python module in the interpreter's dist-packages, and the Debian package
+# with its dependencies. Run it under tests/run_isolated.sh.
 set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -21,11 +22,36 @@ cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version=$(cache_value CMAKE_PROJECT_VERSION)
 prefix=$(cache_value CMAKE_INSTALL_PREFIX)
 
+# The Python module goes where Debian's interpreter looks under the prefix:
+# lib/python3/dist-packages under /usr, lib/python3.X/dist-packages elsewhere.
+python=/usr/bin/python3
+python_dir() {
+  if [ "$1" = /usr ]; then
+    echo lib/python3/dist-packages
+  else
+    "$python" -c 'import sys; print("lib/python%d.%d/dist-packages" % sys.version_info[:2])'
+  fi
+}
+python_ext=$("$python" -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
+expected_files() {
+  sed -e "s/@VERSION@/$version/" -e "s|@PYTHON_DIR@|$(python_dir "$1")|" -e "s/@PYTHON_EXT@/$python_ext/" \
+    "$here/expected-files.txt" | sort
+}
+# A short sound file for the module to describe.
+sox -D -n -r 8000 -c 1 -b 16 "$work/tone.wav" synth 0.1 sine 440
+# The module imports from the folder alone and reads the file.
+module_reads() {
+  local out
+  out=$(PYTHONPATH=$1 run_bare "$python" -c "import orux, sys; print(orux.info(sys.argv[1]))" "$work/tone.wav") ||
+    return 1
+  [[ $out == *"'sample_rate': 8000"*"'frames': 800"* ]]
+}
+
 # The install: exactly the expected files, nothing missing and nothing more.
 dest=$work/dest
 DESTDIR=$dest cmake --install "$build" >/dev/null
 root=$dest$prefix
-diff <(sed "s/@VERSION@/$version/" "$here/expected-files.txt") \
+diff <(expected_files "$prefix") \
      <(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) ||
   fail "installed files differ from the list (above: < missing, > unexpected)"
 
@@ -63,6 +89,8 @@ for program in OruxSon OruxOsci Sigtone sfprobe sfanalyze; do
   [ ! -s "$work/out" ] || fail "$program --no-such-option wrote to standard output"
   [ "$(wc -l <"$work/err")" = 1 ] || fail "$program --no-such-option: not one line: $(cat "$work/err")"
 done
+
+module_reads "$root/$(python_dir "$prefix")" || fail "the installed Python module does not read a file"
 
 # A C program through pkg-config, against the installed headers and libraries.
 export PKG_CONFIG_PATH=$root/lib/pkgconfig
@@ -104,13 +132,14 @@ done
 (cd "$build" && cpack -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins python3-numpy; do
   grep -q "$package" <<<"$depends" || fail "package does not depend on $package: $depends"
 done
 dpkg-deb -x "$deb" "$work/unpacked"
-diff <(sed "s/@VERSION@/$version/" "$here/expected-files.txt") \
+diff <(expected_files /usr) \
      <(cd "$work/unpacked/usr" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) ||
   fail "packaged files differ from the list"
+module_reads "$work/unpacked/usr/$(python_dir /usr)" || fail "the packaged Python module does not read a file"
 out=$(run_bare "$work/unpacked/usr/bin/OruxSon" --version) || fail "packaged OruxSon does not run"
 [ "$out" = "OruxSon (Orux) $version" ] || fail "packaged OruxSon --version printed '$out'"
 
