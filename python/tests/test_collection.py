@@ -5,17 +5,14 @@ import csv
 import faulthandler
 import io
 import os
-import shutil
 import subprocess
 import sys
 import wave
-from pathlib import Path
 
 import numpy as np
 import pytest
 from dask.distributed import Client, LocalCluster
 
-import orux
 from orux import collection
 
 # Nothing here may hang: a stuck cluster ends the run with every thread's stack.
@@ -66,16 +63,6 @@ def write_wave(path, rate, channels, width, seconds, tone):
         out.writeframes(samples.tobytes())
 
 
-def sfanalyze():
-    """The batch tool of the build tree the module was imported from, unless named."""
-    named = os.environ.get("ORUX_SFANALYZE")
-    beside = Path(orux.__file__).resolve().parents[2] / "tools" / "sfanalyze" / "sfanalyze"
-    found = named or (str(beside) if beside.exists() else shutil.which("sfanalyze"))
-    if not found:
-        pytest.fail("sfanalyze not found: set ORUX_SFANALYZE")
-    return found
-
-
 @contextlib.contextmanager
 def deadline(seconds):
     faulthandler.dump_traceback_later(seconds, exit=True)
@@ -115,7 +102,7 @@ def files(tmp_path_factory):
     paths.insert(7, str(folder / BROKEN))
     summary = folder / "sfanalyze.csv"
     run = subprocess.run(
-        [sfanalyze(), "spectrum", *paths, "--summary", str(summary), "--format", "csv"],
+        [os.environ["SFANALYZE"], "spectrum", *paths, "--summary", str(summary), "--format", "csv"],
         capture_output=True, text=True, timeout=TEST_S,
     )
     assert run.returncode == 1, run.stderr
