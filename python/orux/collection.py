@@ -86,23 +86,27 @@ def _say(report, line):
         print(f"{_PROGRAM}: {line}", file=report, flush=True)
 
 
-def _wait_reporting(futures, paths, report):
-    """Waits for every task and reports each failure as it comes; one line per file off a terminal."""
+def _gather_reporting(futures, paths, report):
+    """The rows in input order, once every task has ended, each failure reported as it comes
+    (under dask's bar on a terminal: when the bar is full), and one line per file off a terminal."""
     if report is not None and report.isatty():
         # dask's bar draws on standard output; the table may be going there.
         with contextlib.redirect_stdout(report):
             progress(futures, notebook=False)
-        for future, path in zip(futures, paths):
-            error = _row_of(future, path)["error"]
-            if error:
-                _say(report, error)
-        return
+        rows = [_row_of(future, path) for future, path in zip(futures, paths)]
+        for row in rows:
+            if row["error"]:
+                _say(report, row["error"])
+        return rows
+    rows = [None] * len(futures)
     index = {future.key: k for k, future in enumerate(futures)}
     for done, future in enumerate(as_completed(futures), start=1):
-        row = _row_of(future, paths[index[future.key]])
-        if row["error"]:
-            _say(report, row["error"])
-        _say(report, f"{done}/{len(futures)} files: {row['path']}")
+        k = index[future.key]
+        rows[k] = _row_of(future, paths[k])
+        if rows[k]["error"]:
+            _say(report, rows[k]["error"])
+        _say(report, f"{done}/{len(futures)} files: {paths[k]}")
+    return rows
 
 
 def _core_count():
@@ -139,8 +143,7 @@ def analyse(paths, analysis=summary, *, client=None, scheduler=None, workers=Non
     with _client_for(client, scheduler, workers) as active:
         futures = active.map(_analyse_one, paths, analysis=analysis, options=options, pure=False)
         try:
-            _wait_reporting(futures, paths, report)
-            rows = [_row_of(future, path) for future, path in zip(futures, paths)]
+            rows = _gather_reporting(futures, paths, report)
         finally:
             active.cancel(futures)
     columns = SUMMARY_COLUMNS if analysis is summary or not rows else _columns(rows)
