@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-utils
   desktop-file-utils shared-mime-info file dpkg-dev
   pybind11-dev python3-dev python3-numpy python3-pytest python3-scipy
-  python3-dask python3-distributed python3-pandas
+  python3-dask python3-distributed python3-pandas python3-soundfile
 )
 # Further packages a script needs for itself (clang for fuzzing, espeak-ng
 # for the screenshots).
