@@ -172,8 +172,13 @@ TEST_F(ShellPictureFormats, EachViewSavesAtTheTypedSize)
         SCOPED_TRACE(row.file);
         ASSERT_TRUE(insertOver(sound, 0, 22050, row.kind));
         ASSERT_TRUE(waitForComputation());
-        if (row.lowerPane)
-            press(Qt::Key_F6);
+        if (row.lowerPane) {
+            orux::ChildFrame *window = activeFrame();
+            const QList<orux::View *> panes = window->views();
+            ASSERT_EQ(panes.size(), 2);
+            QTest::mouseClick(panes[1], Qt::LeftButton, {}, panes[1]->rect().center());
+            ASSERT_EQ(window->activeView(), panes[1]);
+        }
         bitmapAnswer = QString::fromStdString(tempPath(row.file));
         bool asked = false;
         answerSizeDialog({sizeFields(row.size)}, &asked);
