@@ -21,20 +21,6 @@
 
 namespace {
 
-class ShellPictureFormats : public ShellFixture {
-protected:
-    // Ctrl+B on the window with the focus; then the program's window is
-    // active again, as the window manager makes it once the dialog has gone
-    // (the offscreen platform leaves no window active), so that the next key
-    // finds the view.
-    void saveWithCtrlB()
-    {
-        press(Qt::Key_B, Qt::ControlModifier);
-        frame().activateWindow();
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&frame());
-    }
-};
-
 // Plot insets of every view: the axis labels stand left of and below them.
 constexpr int kLeftMargin = 28;
 constexpr int kTopMargin = 4;
@@ -47,39 +33,62 @@ QWidget *focusIn(QDialog &dialog)
     return focus && focus->window() == &dialog ? focus : &dialog;
 }
 
-// Answers the size dialog that the next exec shows: each round types its
-// texts into the fields from the width on (Tab between them) and presses
-// Enter; no rounds presses Escape. *shown tells whether a dialog came.
-void answerSizeDialog(std::vector<QStringList> rounds, bool *shown)
-{
-    QTimer::singleShot(0, [rounds = std::move(rounds), shown] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        *shown = dialog != nullptr;
-        if (!dialog)
-            return;
-        // Keys go where the user's would: to the field that has the focus
-        // in the dialog, once it has one.
-        [[maybe_unused]] const bool focused = QTest::qWaitFor([dialog] { return focusIn(*dialog) != dialog; });
-        const auto key = [dialog](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-            QTest::keyClick(focusIn(*dialog), k, modifiers);
-        };
-        if (rounds.empty()) {
-            key(Qt::Key_Escape);
-            return;
-        }
-        for (const QStringList &fields : rounds) {
-            for (int k = 0; k < fields.size(); ++k) {
-                if (k > 0)
-                    key(Qt::Key_Tab);
-                key(Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(focusIn(*dialog), fields[k]);
-            }
-            key(Qt::Key_Return);
-        }
-    });
-}
-
 QStringList sizeFields(QSize size) { return {QString::number(size.width()), QString::number(size.height())}; }
+
+class ShellPictureFormats : public ShellFixture {
+protected:
+    // Ctrl+B on the window with the focus; then the program's window is
+    // active again, as the window manager makes it once the dialog has gone
+    // (the offscreen platform leaves no window active), so that the next key
+    // finds the view.
+    void saveWithCtrlB()
+    {
+        press(Qt::Key_B, Qt::ControlModifier);
+        frame().activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&frame());
+    }
+
+    // Answers the size dialog that the next exec shows: each round types its
+    // texts into the fields from the width on (Tab between them) and presses
+    // Enter; no rounds presses Escape. sizeDialogShown tells whether a
+    // dialog came.
+    void answerSizeDialog(std::vector<QStringList> rounds)
+    {
+        sizeDialogShown = false;
+        // Tied to the test's own object: a dialog that never came leaves no
+        // answer behind for a later test.
+        QTimer::singleShot(0, &m_answers, [this, rounds = std::move(rounds)] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            sizeDialogShown = dialog != nullptr;
+            if (!dialog)
+                return;
+            // Keys go where the user's would: to the field that has the focus
+            // in the dialog, once it has one.
+            [[maybe_unused]] const bool focused = QTest::qWaitFor([dialog] { return focusIn(*dialog) != dialog; });
+            const auto key = [dialog](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+                QTest::keyClick(focusIn(*dialog), k, modifiers);
+            };
+            if (rounds.empty()) {
+                key(Qt::Key_Escape);
+                return;
+            }
+            for (const QStringList &fields : rounds) {
+                for (int k = 0; k < fields.size(); ++k) {
+                    if (k > 0)
+                        key(Qt::Key_Tab);
+                    key(Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(focusIn(*dialog), fields[k]);
+                }
+                key(Qt::Key_Return);
+            }
+        });
+    }
+
+    bool sizeDialogShown = false;
+
+private:
+    QObject m_answers;
+};
 
 // The contents of the SVG's <text> elements; empty when it does not parse.
 std::vector<QString> svgTexts(const QString &path)
@@ -180,10 +189,9 @@ TEST_F(ShellPictureFormats, EachViewSavesAtTheTypedSize)
             ASSERT_EQ(window->activeView(), panes[1]);
         }
         bitmapAnswer = QString::fromStdString(tempPath(row.file));
-        bool asked = false;
-        answerSizeDialog({sizeFields(row.size)}, &asked);
+        answerSizeDialog({sizeFields(row.size)});
         saveWithCtrlB();
-        ASSERT_TRUE(asked) << "no size dialog";
+        ASSERT_TRUE(sizeDialogShown) << "no size dialog";
         if (bitmapAnswer.endsWith(".svg"))
             expectSvgWithAxisLabels(bitmapAnswer, row.fewestNumbers);
         else if (bitmapAnswer.endsWith(".png"))
@@ -202,26 +210,24 @@ TEST_F(ShellPictureFormats, SizeDialogLimitsAndMemory)
     ASSERT_TRUE(insertOver(makeWave("size.wav", 44100), 0, 22050, AnalysisKind::Waveform));
     const QString path = QString::fromStdString(tempPath("sized.png"));
     bitmapAnswer = path;
-    bool asked = false;
-    answerSizeDialog({{"15", "400"}, {"abc"}, {"640"}}, &asked);
+    answerSizeDialog({{"15", "400"}, {"abc"}, {"640"}});
     saveWithCtrlB();
-    ASSERT_TRUE(asked);
+    ASSERT_TRUE(sizeDialogShown);
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Please enter an integer between 16 and 20000.",
                                                       "Please enter an integer."}));
     EXPECT_EQ(QImage(path).size(), QSize(640, 400));
 
     // Enter alone takes the size shown: the one accepted last.
     std::filesystem::remove(path.toStdString());
-    asked = false;
-    answerSizeDialog({{}}, &asked);
+    answerSizeDialog({{}});
     saveWithCtrlB();
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(sizeDialogShown);
     EXPECT_EQ(QImage(path).size(), QSize(640, 400));
 
     std::filesystem::remove(path.toStdString());
-    answerSizeDialog({}, &asked);
+    answerSizeDialog({});
     saveWithCtrlB();
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(sizeDialogShown);
     EXPECT_FALSE(std::filesystem::exists(path.toStdString()));
 }
 
@@ -234,10 +240,9 @@ TEST_F(ShellPictureFormats, FailedWriteNamesTheFile)
     ASSERT_TRUE(waitForComputation());
     // First a save that works: only then is a device safe to aim at.
     bitmapAnswer = QString::fromStdString(tempPath("works.svg"));
-    bool asked = false;
-    answerSizeDialog({{"200", "100"}}, &asked);
+    answerSizeDialog({{"200", "100"}});
     saveWithCtrlB();
-    ASSERT_TRUE(asked);
+    ASSERT_TRUE(sizeDialogShown);
     ASSERT_FALSE(svgTexts(bitmapAnswer).empty());
 
     const std::string full = tempPath("full.png");
@@ -254,7 +259,7 @@ TEST_F(ShellPictureFormats, FailedWriteNamesTheFile)
         SCOPED_TRACE(row.path);
         messages->shown.clear();
         bitmapAnswer = QString::fromStdString(row.path);
-        answerSizeDialog({{"200", "100"}}, &asked);
+        answerSizeDialog({{"200", "100"}});
         saveWithCtrlB();
         ASSERT_EQ(shownTexts().size(), 1u);
         EXPECT_NE(shownTexts()[0].find("The picture was not saved: cannot write "), std::string::npos);
