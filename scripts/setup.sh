@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git ccache
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   libpulse-dev pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus
   libfftw3-dev libkissfft-dev libsndfile1-dev flac

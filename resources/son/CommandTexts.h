@@ -47,7 +47,7 @@ inline constexpr CommandText kCommands[] = {
     {son_id::kViewInsertCepFreq, "Insert &CepFreq", ""},
     {son_id::kViewShowInfo, "Show &Info", "Describe this analysis\nShow Info"},
     {son_id::kViewTask, "&Task", "Type this window's block as times\nTask"},
-    {son_id::kSaveBitmap, "", "Save a picture of the active window as a BMP file\nSave Picture"},
+    {son_id::kSaveBitmap, "", "Save a picture of the active window as a BMP, PNG, SVG or PDF file\nSave Picture"},
     {son_id::kEditCopy, "", "Copy a picture of the active window to the clipboard\nCopy"},
     {son_id::kCopyValues, "Copy &Values\tCtrl+Shift+C", "Copy the numbers of the active window as text\nCopy Values"},
     {son_id::kExportValues, "&Export Values...",

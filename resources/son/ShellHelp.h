@@ -42,8 +42,10 @@ windows close</td></tr>
 
 <h3><a name="windows">Analysis windows</a></h3>
 <p>Each analysis opens in a window of its own. Its context menu inserts further
-analyses of the block shown. Ctrl+B saves a picture of the window as a BMP
-file, Ctrl+C copies it to the clipboard, Ctrl+P prints it. Ctrl+Shift+C
+analyses of the block shown. Ctrl+B saves a picture of the window: as a BMP
+file of its pixels on screen, or, for papers, as a PNG, SVG or PDF file drawn
+anew at the width and height you type (SVG and PDF keep lines and text as
+vectors); Ctrl+C copies it to the clipboard, Ctrl+P prints it. Ctrl+Shift+C
 (<b>Edit &gt; Copy Values</b>) copies the window's numbers as tab-separated
 text for a spreadsheet, with comment lines (#) naming the file, channel, region
 and settings; <b>Edit &gt; Export Values...</b> saves them as a .tsv or .csv

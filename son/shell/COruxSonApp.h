@@ -96,7 +96,7 @@ public:
     CSfPlay *soundPlayer() override { return m_player.get(); }
     bool runTaskDialog(QWidget *parent, TaskRegion &region) override;
     bool hasTaskDialog() const override { return bool(m_parts.dialogs.task); }
-    void savePicture(QWidget &window) override;
+    void savePicture(QWidget &window, const PictureDrawing &draw) override;
     void copyPicture(QWidget &window) override;
     void exportValues(QWidget &window, const ValueTable &table) override;
     void refreshCommands() override;

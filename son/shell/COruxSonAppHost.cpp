@@ -75,7 +75,10 @@ bool COruxSonApp::runTaskDialog(QWidget *parent, TaskRegion &region)
     return m_parts.dialogs.task && m_parts.dialogs.task(parent, region);
 }
 
-void COruxSonApp::savePicture(QWidget &window) { ::savePicture(window, {}, m_parts.bitmapChooser); }
+void COruxSonApp::savePicture(QWidget &window, const PictureDrawing &draw)
+{
+    ::savePicture(window, {}, m_parts.bitmapChooser, draw);
+}
 
 void COruxSonApp::copyPicture(QWidget &window) { ::copyPicture(window); }
 

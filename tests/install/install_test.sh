@@ -132,7 +132,7 @@ done
 (cd "$build" && cpack -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins python3-numpy; do
+for package in libqt6widgets6 libqt6printsupport6 libqt6svg6 libpulse0 qt6-qpa-plugins python3-numpy; do
   grep -q "$package" <<<"$depends" || fail "package does not depend on $package: $depends"
 done
 dpkg-deb -x "$deb" "$work/unpacked"

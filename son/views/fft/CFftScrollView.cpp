@@ -234,10 +234,9 @@ void CFftScrollView::storeCursor(const FftCursor &cursor)
     m_harmonic = cursor.harmonic;
 }
 
-FftPlotGeometry CFftScrollView::geometry() const
+FftPlotGeometry CFftScrollView::geometryIn(const QRect &r) const
 {
     FftPlotGeometry plot;
-    const QRect r = plotRect();
     plot.left = r.left();
     plot.top = r.top();
     plot.right = r.left() + r.width();
@@ -255,36 +254,43 @@ FftPlotGeometry CFftScrollView::geometry() const
     return plot;
 }
 
-void CFftScrollView::paintEvent(QPaintEvent *)
+void CFftScrollView::drawView(QPainter &painter, const QRect &area)
 {
-    QPainter painter(this);
-    const QRect area = plotRect();
-    sfPlotBackground(rect(), painter, area);
+    const QRect plotArea = plotRectIn(area);
+    sfPlotBackground(area, painter, plotArea);
     if (!hasSpectrum())
         return;
-    CSfFft *item = spectrum();
-    SfSpecParams &p = item->params();
-    FftPlotGeometry plot = geometry();
+    SfSpecParams &p = spectrum()->params();
+    FftPlotGeometry plot = geometryIn(plotArea);
     const SfLevelWindow levels = applyLevelWindow(plot);
     sfAxisH(painter, plot.left, plot.top, plot.right, plot.bottom, plot.fmin, plot.fmax, kFrequencyUnit, false, false);
     sfAxisV(painter, plot.left, plot.top, plot.right, plot.bottom, levels.low, levels.high, kLevelFormat, false);
-    {
-        const PainterSave saved(painter);
-        painter.setClipRect(area);
-        drawSpectrumCurves(painter, area, p.spectrum, p.smoothed, plot.bins, levels, 0);
-        p.curX = fftBinPixel(plot, p.curBin);
-        if (p.curX > kPlotLeft) {
-            if (m_harmonic)
-                drawComb(painter, plot, m_frequency, p.curY);
-            else
-                sfXorLine(painter, p.curX, plot.top, plot.bottom);
-        }
-        if (p.selFlags & kSfTaskBandSelected) {
-            const FftBand band{p.selLowFreq, p.selHighFreq, p.selLowLevel, p.selHighLevel};
-            invertOutline(painter, fftBandRect(plot, band));
-        } else if (m_bandTo != m_bandFrom) {
-            invertOutline(painter, bandRect(m_bandFrom, m_bandTo));
-        }
+    const PainterSave saved(painter);
+    painter.setClipRect(plotArea);
+    drawSpectrumCurves(painter, plotArea, p.spectrum, p.smoothed, plot.bins, levels, 0);
+}
+
+void CFftScrollView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawView(painter, rect());
+    if (!hasSpectrum())
+        return;
+    SfSpecParams &p = spectrum()->params();
+    const FftPlotGeometry plot = geometry();
+    painter.setClipRect(plotRect());
+    p.curX = fftBinPixel(plot, p.curBin);
+    if (p.curX > kPlotLeft) {
+        if (m_harmonic)
+            drawComb(painter, plot, m_frequency, p.curY);
+        else
+            sfXorLine(painter, p.curX, plot.top, plot.bottom);
+    }
+    if (p.selFlags & kSfTaskBandSelected) {
+        const FftBand band{p.selLowFreq, p.selHighFreq, p.selLowLevel, p.selHighLevel};
+        invertOutline(painter, fftBandRect(plot, band));
+    } else if (m_bandTo != m_bandFrom) {
+        invertOutline(painter, bandRect(m_bandFrom, m_bandTo));
     }
 }
 

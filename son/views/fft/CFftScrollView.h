@@ -47,7 +47,7 @@ public:
     FftCursor cursor() const;
     double cursorFrequency() const { return m_frequency; }
     // The plot as the spectrum is shown now (bins, frequencies, levels).
-    FftPlotGeometry geometry() const;
+    FftPlotGeometry geometry() const { return geometryIn(plotRect()); }
 
 protected:
     bool printsPage() const override { return true; }
@@ -57,6 +57,7 @@ protected:
     void printPage(QPainter &painter, QSize page, int resolution) override;
 
     bool event(QEvent *event) override;
+    void drawView(QPainter &painter, const QRect &area) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -64,6 +65,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The plot of the spectrum over area (a plot rectangle).
+    FftPlotGeometry geometryIn(const QRect &area) const;
     CSfHead *soundFile() const;
     // The spectrum exists (computed or borrowed) and can be shown.
     bool hasSpectrum() const;

@@ -106,11 +106,10 @@ int CFftScrollView2::pixelOf(int index) const
     return n > 0 ? int(std::trunc(double(plotRect().width()) / n * index)) + kPlotLeft : kPlotLeft;
 }
 
-void CFftScrollView2::paintEvent(QPaintEvent *)
+void CFftScrollView2::drawView(QPainter &painter, const QRect &area)
 {
-    QPainter painter(this);
-    const QRect plot = plotRect();
-    sfPlotBackground(rect(), painter, plot);
+    const QRect plot = plotRectIn(area);
+    sfPlotBackground(area, painter, plot);
     const int n = shownCount();
     if (n < 1)
         return;
@@ -130,7 +129,15 @@ void CFftScrollView2::paintEvent(QPaintEvent *)
     sfPolylinePoints(line.data(), values, n, plot.left(), plot.top(), plot.left() + plot.width(),
                      plot.top() + plot.height(), -peak, peak);
     sfDrawTrace(painter, line.data(), n, QGuiApplication::palette().color(QPalette::WindowText));
-    if (m_cursorX > kPlotLeft)
+}
+
+void CFftScrollView2::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawView(painter, rect());
+    const QRect plot = plotRect();
+    painter.setClipRect(plot);
+    if (shownCount() >= 1 && m_cursorX > kPlotLeft)
         sfXorLine(painter, m_cursorX, plot.top(), plot.top() + plot.height());
 }
 

@@ -37,6 +37,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void drawView(QPainter &painter, const QRect &area) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -8,6 +8,7 @@
 #include "ViewHost.h"
 #include "resources/son/CommandIds.h"
 #include "resources/son/ViewLayout.h"
+#include "toolkit/PlotMarkers.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -38,9 +39,22 @@ CSfBase *CBaseScrollView::GetItem() const
     return doc ? doc->item() : nullptr;
 }
 
-QRect CBaseScrollView::plotRect() const
+QRect CBaseScrollView::plotRect() const { return plotRectIn(rect()); }
+
+QRect CBaseScrollView::plotRectIn(const QRect &area)
 {
-    return rect().adjusted(kPlotLeft, kPlotTop, -kPlotRight, -kPlotBottom);
+    return area.adjusted(kPlotLeft, kPlotTop, -kPlotRight, -kPlotBottom);
+}
+
+void CBaseScrollView::drawView(QPainter &painter, const QRect &area)
+{
+    sfPlotBackground(area, painter, plotRectIn(area));
+}
+
+void CBaseScrollView::drawPicture(QPainter &painter, QSize size)
+{
+    painter.setFont(font());
+    drawView(painter, QRect(QPoint(0, 0), size));
 }
 
 void CBaseScrollView::printPage(QPainter &, QSize, int) {}
@@ -96,7 +110,9 @@ bool CBaseScrollView::runCommand(int id)
     case son_id::kViewInsertFft: m_host.insertAnalysis(son_id::kInsertFftMessage, GetItem()); return true;
     case son_id::kViewInsertWav: m_host.insertAnalysis(son_id::kInsertWavMessage, GetItem()); return true;
     case son_id::kViewShowInfo: ShowInfo(); return true;
-    case son_id::kSaveBitmap: m_host.savePicture(*this); return true;
+    case son_id::kSaveBitmap:
+        m_host.savePicture(*this, [this](QPainter &painter, QSize size) { drawPicture(painter, size); });
+        return true;
     case son_id::kEditCopy: m_host.copyPicture(*this); return true;
     case son_id::kCopyValues:
         QGuiApplication::clipboard()->setText(QString::fromStdString(delimitedText(values(), kTabDelimiter)));

@@ -37,6 +37,11 @@ public:
 
     // Prints the view's page on printer (one page).
     void print(QPrinter &printer);
+    // Draws the view as it shows on screen, over size logical pixels, for a
+    // picture file: the same drawing as its paint event, in the view's font,
+    // without the cursor and block (they are drawn inverted, which a vector
+    // file cannot express).
+    void drawPicture(QPainter &painter, QSize size);
 
     void onActivateView(bool active) override;
     bool commandState(int id, orux::CommandState &state) override;
@@ -46,6 +51,12 @@ protected:
     ViewHost &host() const { return m_host; }
     // The client rectangle inset by the plot insets.
     QRect plotRect() const;
+    // area inset by the plot insets.
+    static QRect plotRectIn(const QRect &area);
+    // Draws background, data and axes over area: the view's rectangle on
+    // screen, the picture's in a file. The base draws the plain plot
+    // background.
+    virtual void drawView(QPainter &painter, const QRect &area);
     // The upper panes and the waveform print; the lower panes do not.
     virtual bool printsPage() const { return false; }
     // Draws the printed page: page is the printable area in device pixels,

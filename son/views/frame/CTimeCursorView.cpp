@@ -218,10 +218,10 @@ void CTimeCursorView::paintEvent(QPaintEvent *)
 {
     if (!hasRegion())
         return;
-    const QRect plot = plotRect();
     QPainter painter(this);
-    drawContent(painter, plot);
-    drawCursorAndBlock(painter, plot);
+    drawView(painter, rect());
+    // The cursor and block go on top.
+    drawCursorAndBlock(painter, plotRect());
 }
 
 void CTimeCursorView::drawCursorAndBlock(QPainter &painter, const QRect &plot) const

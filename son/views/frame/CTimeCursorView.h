@@ -39,8 +39,6 @@ protected:
     virtual void storeCursor(const TimeCursor &cursor) = 0;
     // The status text after an action.
     virtual QString statusText() const = 0;
-    // Draws background, data and axes; the cursor and block go on top.
-    virtual void drawContent(QPainter &painter, const QRect &plot) = 0;
     // The pixel a button press lands on (the waveform snaps to its points).
     virtual int snapPress(int x) { return x; }
     // The sonagram takes the focus on a press and moves the active edge on

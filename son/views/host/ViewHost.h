@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AnalysisTemplates.h"
+#include "PictureDrawing.h"
 
 #include <string_view>
 
@@ -74,9 +75,10 @@ public:
     virtual bool hasTaskDialog() const = 0;
     // The printer that print setup configures and the views print on.
     virtual QPrinter &printer() = 0;
-    // Ctrl+B and Ctrl+C: window's picture saved to a chosen BMP file, or
-    // copied to the clipboard.
-    virtual void savePicture(QWidget &window) = 0;
+    // Ctrl+B and Ctrl+C: window's picture saved to a chosen file (a BMP
+    // grabbed from the screen, or a PNG, SVG or PDF that draw makes at a
+    // chosen size), or copied to the clipboard.
+    virtual void savePicture(QWidget &window, const PictureDrawing &draw) = 0;
     virtual void copyPicture(QWidget &window) = 0;
     // "Export Values...": asks for a .tsv or .csv path and writes table there
     // (commas for .csv, tabs otherwise); a failed write leaves an existing

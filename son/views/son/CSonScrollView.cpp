@@ -258,13 +258,14 @@ QString CSonScrollView::statusText() const
         sonStatusText(region(), timeAxis().plotWidth(), cursor().curX, edges.left, edges.right));
 }
 
-void CSonScrollView::drawContent(QPainter &painter, const QRect &plot)
+void CSonScrollView::drawView(QPainter &painter, const QRect &area)
 {
     const CSfSon *item = sonagram();
     const SfSpan *span = taskSpan();
     if (!item || !span)
         return;
-    sfPlotBackground(rect(), painter, plot);
+    const QRect plot = plotRectIn(area);
+    sfPlotBackground(area, painter, plot);
     m_shown.draw(painter, plot, m_image);
     const double sr = sampleRate();
     const SfSpecParams &p = item->params();

@@ -56,7 +56,7 @@ protected:
     double sampleRate() const override;
     void storeCursor(const TimeCursor &cursor) override;
     QString statusText() const override;
-    void drawContent(QPainter &painter, const QRect &plot) override;
+    void drawView(QPainter &painter, const QRect &area) override;
     bool takesFocusOnPress() const override { return true; }
     bool releaseMovesEdge() const override { return true; }
     bool printsPage() const override { return true; }

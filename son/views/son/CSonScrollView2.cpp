@@ -83,9 +83,9 @@ ValueTable CSonScrollView2::values() const
     return rmsPaneValues(region(), item->params(), item->rms().values.get(), item->rms().count);
 }
 
-QRect CSonScrollView2::curvePlot() const
+QRect CSonScrollView2::curvePlotIn(const QRect &area)
 {
-    return rect().adjusted(kPlotLeft, kPlotTop, -kPlotRight, -kRmsPlotBottom);
+    return area.adjusted(kPlotLeft, kPlotTop, -kPlotRight, -kRmsPlotBottom);
 }
 
 void CSonScrollView2::onInitialUpdate()
@@ -98,14 +98,13 @@ void CSonScrollView2::onInitialUpdate()
     }
 }
 
-void CSonScrollView2::paintEvent(QPaintEvent *)
+void CSonScrollView2::drawView(QPainter &painter, const QRect &area)
 {
     const CSfSon *item = sonagram();
     if (!item)
         return;
-    const QRect plot = curvePlot();
-    QPainter painter(this);
-    sfPlotBackground(rect(), painter, plot);
+    const QRect plot = curvePlotIn(area);
+    sfPlotBackground(area, painter, plot);
     const SfRmsRecord &rms = item->rms();
     sfAxisV(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), rms.minimum, rms.maximum,
             son_sonagram::kRmsFormat, false);
@@ -117,6 +116,17 @@ void CSonScrollView2::paintEvent(QPaintEvent *)
         painter.setClipRect(plot);
         sfDrawTrace(painter, line.data(), rms.count, QGuiApplication::palette().color(QPalette::WindowText));
     }
+}
+
+void CSonScrollView2::paintEvent(QPaintEvent *)
+{
+    const CSfSon *item = sonagram();
+    if (!item)
+        return;
+    QPainter painter(this);
+    drawView(painter, rect());
+    const QRect plot = curvePlot();
+    const SfRmsRecord &rms = item->rms();
     const int x = rmsPixelOf(rms.cursorIndex, rms.count, plot.width(), plot.left(), true);
     if (x > kPlotLeft)
         sfXorLine(painter, x, plot.top(), plot.bottom());

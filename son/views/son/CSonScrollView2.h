@@ -24,6 +24,7 @@ protected:
     // The RMS curve against time.
     bool hasValues() const override;
     ValueTable values() const override;
+    void drawView(QPainter &painter, const QRect &area) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -32,7 +33,9 @@ protected:
 private:
     CSfHead *soundFile() const;
     SonRegion region() const;
-    QRect curvePlot() const;
+    // The curve's plot in area: the plot insets with the pane's own bottom.
+    static QRect curvePlotIn(const QRect &area);
+    QRect curvePlot() const { return curvePlotIn(rect()); }
     // Moves the cursor line to x and the index to index.
     void placeCursor(int x, int index);
     void showRmsStatus();

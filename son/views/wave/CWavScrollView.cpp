@@ -208,7 +208,7 @@ void drawTrace(QPainter &painter, const QRect &plot, const WavePoints &shown, co
 
 } // namespace
 
-void CWavScrollView::drawContent(QPainter &painter, const QRect &plot)
+void CWavScrollView::drawView(QPainter &painter, const QRect &area)
 {
     const CSfWav *item = waveform();
     const CSfHead *head = soundFile();
@@ -216,12 +216,13 @@ void CWavScrollView::drawContent(QPainter &painter, const QRect &plot)
     if (!item || !head || !span)
         return;
     const double sr = sampleRate();
-    sfPlotBackground(rect(), painter, plot);
+    const QRect plot = plotRectIn(area);
+    sfPlotBackground(area, painter, plot);
     sfAxisH(painter, plot.left(), plot.top(), plot.right(), plot.bottom(), span->start / sr, span->end / sr,
             son_wave::kTimeUnit, false, false);
     const SfWavDisplay &display = item->display();
     drawAmplitudeAxis(painter, plot, display.maximum * 100.0 / fullScale(head->record().bps));
-    drawTrace(painter, plot, points(), display);
+    drawTrace(painter, plot, WavePoints(display.count, plot.width()), display);
     drawCueMarks(painter, plot, placeCueMarks(head->metadata().cues, span->start, span->length, plot.left(),
                                               plot.width()));
 }

@@ -39,7 +39,7 @@ protected:
     double sampleRate() const override;
     void storeCursor(const TimeCursor &cursor) override;
     QString statusText() const override;
-    void drawContent(QPainter &painter, const QRect &plot) override;
+    void drawView(QPainter &painter, const QRect &area) override;
     int snapPress(int x) override;
     bool printsPage() const override { return true; }
     // The region's samples, or the extremes of the display's chunks.
