@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include "OutputTarget.h"
 #include "ValueFile.h"
 #include "resources/son/PictureTexts.h"
 
@@ -7,17 +8,6 @@
 #include <QFileInfo>
 
 #include <string>
-#include <sys/stat.h>
-
-namespace {
-
-bool isSpecialFile(const std::string &path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
-}
-
-} // namespace
 
 bool writePictureFile(const QString &path, const QByteArray &bytes, QString &error)
 {
@@ -25,7 +15,7 @@ bool writePictureFile(const QString &path, const QByteArray &bytes, QString &err
     const QFileInfo link(path);
     const QString resolved = link.isSymLink() && link.exists() ? link.canonicalFilePath() : path;
     const std::string target = QFile::encodeName(resolved).toStdString();
-    if (isSpecialFile(target)) {
+    if (orux::settings::isStreamTarget(target)) {
         QFile device(path);
         if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && device.write(bytes) == bytes.size())
             return true;
