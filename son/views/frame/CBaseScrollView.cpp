@@ -9,9 +9,7 @@
 #include "resources/son/CommandIds.h"
 #include "resources/son/ViewLayout.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
@@ -98,9 +96,7 @@ bool CBaseScrollView::runCommand(int id)
     case son_id::kViewShowInfo: ShowInfo(); return true;
     case son_id::kSaveBitmap: m_host.savePicture(*this); return true;
     case son_id::kEditCopy: m_host.copyPicture(*this); return true;
-    case son_id::kCopyValues:
-        QGuiApplication::clipboard()->setText(QString::fromStdString(delimitedText(values(), kTabDelimiter)));
-        return true;
+    case son_id::kCopyValues: m_host.copyValues(values()); return true;
     case son_id::kExportValues: m_host.exportValues(*this, values()); return true;
     case son_id::kFilePrintDirect:
         if (printsPage())
