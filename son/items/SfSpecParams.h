@@ -34,7 +34,6 @@ struct SfSpecParams {
     // 1 when the work buffer holds (minimum, maximum) pairs of chunks, 0
     // when it holds raw frames.
     std::int32_t workPairs = 0;
-    std::int32_t viewReserved = 0;
     // Cursor state of the views, window pixels and frames.
     std::int32_t curX = 0;
     std::int32_t curY = 0;
