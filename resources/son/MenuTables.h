@@ -112,6 +112,9 @@ inline constexpr Item kHeadPopUp[] = {
     command(son_id::kHeadShowInfo),
     command(son_id::kHeadTask),
     {ItemKind::PopUp, 0, "&Method", kHeadMethod},
+    kSeparator,
+    command(son_id::kCopyValues),
+    command(son_id::kExportValues),
 };
 
 } // namespace son_menu

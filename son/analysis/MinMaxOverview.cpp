@@ -43,7 +43,7 @@ bool sfMinMaxOverview(const SfAnalysisSource &source, int channel, std::int64_t 
         return true;
     std::fill(values, values + count, 0.0f);
     const std::int64_t span = end > start ? end - start : 0;
-    if (span < count) {
+    if (!sfMinMaxOverviewPairs(start, end, count)) {
         sfReadFrames(source, values, nullptr, count, start, channel);
         return true;
     }

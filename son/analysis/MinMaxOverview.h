@@ -8,6 +8,13 @@
 
 #include <cstdint>
 
+// True when sfMinMaxOverview of count values over start .. end gives
+// (minimum, maximum) pairs rather than raw frames.
+inline bool sfMinMaxOverviewPairs(std::int64_t start, std::int64_t end, int count)
+{
+    return count > 0 && end - start >= count;
+}
+
 // values[0..count): when end - start < count, count raw frames from start
 // (frames past the end of the file read as 0); otherwise, with chunks of
 // L = (end - start) 2 / count frames laid end to end from start, chunk i

@@ -83,6 +83,7 @@ SfSpectrumResult sfComputeSpectrum(const SfAnalysisSource &source, const SfSpect
             return failed(average.status);
         out.frames = average.frames;
         out.waveformCount = std::max(points, 0);
+        out.waveformPairs = sfMinMaxOverviewPairs(region.start, region.end, out.waveformCount);
         if (!sfMinMaxOverview(source, region.channel, region.start, region.end, out.waveformCount,
                               out.waveform.get(), progress)) {
             const bool cancelled = progress && progress->cancelRequested();
@@ -96,6 +97,7 @@ SfSpectrumResult sfComputeSpectrum(const SfAnalysisSource &source, const SfSpect
             sfMinMaxOverview(source, region.channel, region.start, region.start + p.Lfft,
                              points, out.waveform.get());
             out.waveformCount = points;
+            out.waveformPairs = sfMinMaxOverviewPairs(region.start, region.start + p.Lfft, points);
         }
         if (progress)
             progress->advance(1);

@@ -47,6 +47,8 @@ struct SfSpectrumResult {
     // waveformPoints > 0, over start .. start + Lfft).
     std::unique_ptr<float[]> waveform;
     int waveformCount = 0;
+    // True when waveform holds (minimum, maximum) pairs, false for raw frames.
+    bool waveformPairs = false;
 };
 
 // Which of the three cases a region is, for a Shift of at least 1.

@@ -18,6 +18,7 @@ CSfFft::CSfFft(CSfBase &parent, const CSfParam &store)
     m_params.ownsBuffers = 1;
     m_params.spectrum = m_params.work = m_params.smoothed = nullptr;
     m_params.workCount = 0;
+    m_params.workPairs = 0;
     // Only a spectrum selects bands; the check keeps another parent from
     // being read as one.
     const auto *source = dynamic_cast<const CSfFft *>(&parent);
@@ -60,6 +61,7 @@ void CSfFft::deriveFromBand(const SfSpecParams &source)
     m_params.spectrum = source.spectrum;
     m_params.work = source.work;
     m_params.workCount = source.workCount;
+    m_params.workPairs = source.workPairs;
     m_params.smoothed = source.smoothed;
     m_params.CepFreq = source.CepFreq;
     m_params.Lfft = source.Lfft;

@@ -31,7 +31,9 @@ struct SfSpecParams {
     // Spectrum views: the values of the work buffer that the waveform pane
     // shows, fixed with the buffer (never above its size).
     std::int32_t workCount = 0;
-    std::int32_t viewReserved = 0;
+    // 1 when the work buffer holds (minimum, maximum) pairs of chunks, 0
+    // when it holds raw frames.
+    std::int32_t workPairs = 0;
     // Cursor state of the views, window pixels and frames.
     std::int32_t curX = 0;
     std::int32_t curY = 0;
@@ -68,4 +70,5 @@ inline void sfReleaseSpecBuffers(SfSpecParams &record)
     }
     record.spectrum = record.work = record.smoothed = nullptr;
     record.workCount = 0;
+    record.workPairs = 0;
 }

@@ -202,6 +202,10 @@ void CMainFrame::refreshState()
 std::vector<orux::CommandTarget *> CMainFrame::commandChain()
 {
     std::vector<orux::CommandTarget *> chain;
+    // The head window takes the commands it knows while it has the focus,
+    // before the active analysis window.
+    if (m_headPort && m_headPort->headWindow()->hasFocus())
+        chain.push_back(dynamic_cast<orux::CommandTarget *>(m_headPort->headWindow()));
     if (orux::ChildFrame *frame = activeFrame()) {
         chain.push_back(dynamic_cast<orux::CommandTarget *>(frame->activeView()));
         chain.push_back(dynamic_cast<orux::CommandTarget *>(frame->document()));

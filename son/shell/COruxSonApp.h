@@ -98,6 +98,7 @@ public:
     bool hasTaskDialog() const override { return bool(m_parts.dialogs.task); }
     void savePicture(QWidget &window, const PictureDrawing &draw) override;
     void copyPicture(QWidget &window) override;
+    void copyValues(const ValueTable &table) override;
     void exportValues(QWidget &window, const ValueTable &table) override;
     void refreshCommands() override;
     int &wavePlayToggle() override { return m_wavePlayToggle; }

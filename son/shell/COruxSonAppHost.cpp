@@ -88,6 +88,8 @@ void COruxSonApp::refreshCommands()
         m_frame->commands().refresh();
 }
 
+void COruxSonApp::copyValues(const ValueTable &table) { ::copyValues(table); }
+
 void COruxSonApp::exportValues(QWidget &window, const ValueTable &table)
 {
     ::exportValues(window, table, m_parts.valuesChooser);

@@ -5,7 +5,14 @@
 #include "ValueTable.h"
 #include "resources/son/ValueTexts.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
+
+void copyValues(const ValueTable &table)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(delimitedText(table, kTabDelimiter)));
+}
 
 QString chooseValuesPath(QWidget *parent)
 {

@@ -1,5 +1,5 @@
-// "Export Values...": the chooser of the file and the write with its
-// message. UI thread only.
+// "Copy Values": the clipboard's text; "Export Values...": the chooser of
+// the file and the write with its message. UI thread only.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,9 @@
 
 class QWidget;
 struct ValueTable;
+
+// Puts table on the clipboard as tab-separated text.
+void copyValues(const ValueTable &table);
 
 // Asks for the path of a values file; an empty text means cancelled.
 using ValuesPathChooser = std::function<QString(QWidget *parent)>;

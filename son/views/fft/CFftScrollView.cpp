@@ -197,6 +197,7 @@ void CFftScrollView::takeSpectrum(SfSpectrumResult result)
         // The pane shows no more values than the screen had points when the
         // buffer was made, whatever the screen is when it paints.
         p.workCount = std::min(result.waveformCount, m_waveformPoints);
+        p.workPairs = result.waveformPairs ? 1 : 0;
         p.smoothed = result.smoothed.release();
         host().refreshCommands();
     }

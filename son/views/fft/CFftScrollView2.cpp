@@ -5,6 +5,7 @@
 #include "CSfHead.h"
 #include "CSfPlay.h"
 #include "FftPlayback.h"
+#include "FftViewValues.h"
 #include "FftWaveText.h"
 #include "HeadSelection.h"
 #include "PlayPositionEvent.h"
@@ -139,6 +140,24 @@ void CFftScrollView2::paintEvent(QPaintEvent *)
     painter.setClipRect(plot);
     if (shownCount() >= 1 && m_cursorX > kPlotLeft)
         sfXorLine(painter, m_cursorX, plot.top(), plot.top() + plot.height());
+}
+
+ValueTable CFftScrollView2::values() const
+{
+    const int n = shownCount();
+    if (n < 1)
+        return {};
+    const CSfFft *item = spectrum();
+    const SfRecord &record = soundFile()->record();
+    const SfSpan &span = item->span();
+    const bool pairs = item->params().workPairs != 0;
+    // Raw frames run on from the start whatever the region; pairs cover the
+    // range the time axis shows.
+    const std::int64_t end = !pairs                    ? std::int64_t(span.start) + n
+                             : span.start == span.end ? std::int64_t(span.start) + item->params().Lfft
+                                                      : std::int64_t(span.end);
+    const ValueOrigin origin{record.name, record.sr, {span.start, end, int(span.channel)}};
+    return spectrumWaveValues(origin, item->params().work, n, pairs);
 }
 
 FftWaveReading CFftScrollView2::reading() const

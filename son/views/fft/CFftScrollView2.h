@@ -3,8 +3,9 @@
 // of full scale, with a sample cursor, the start mark all such panes share,
 // jumps between upward zero crossings, the period from the mark to the
 // cursor and the zero-crossing fundamental in the info text, playback and
-// the play-position cursor. Shows the data the spectrum pane stored in the
-// item. UI thread only.
+// the play-position cursor, and the values it shows for "Copy Values" and
+// "Export Values...". Shows the data the spectrum pane stored in the item.
+// UI thread only.
 #pragma once
 
 #include "CBaseScrollView.h"
@@ -39,6 +40,9 @@ protected:
     bool event(QEvent *event) override;
     void drawView(QPainter &painter, const QRect &area) override;
     void paintEvent(QPaintEvent *event) override;
+    // The values shown, over the frames they come from.
+    bool hasValues() const override { return shownCount() > 0; }
+    ValueTable values() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void onPlayPosition(const PlayPosition &position) override;

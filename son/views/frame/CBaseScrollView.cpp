@@ -10,9 +10,7 @@
 #include "resources/son/ViewLayout.h"
 #include "toolkit/PlotMarkers.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
@@ -114,9 +112,7 @@ bool CBaseScrollView::runCommand(int id)
         m_host.savePicture(*this, [this](QPainter &painter, QSize size) { drawPicture(painter, size); });
         return true;
     case son_id::kEditCopy: m_host.copyPicture(*this); return true;
-    case son_id::kCopyValues:
-        QGuiApplication::clipboard()->setText(QString::fromStdString(delimitedText(values(), kTabDelimiter)));
-        return true;
+    case son_id::kCopyValues: m_host.copyValues(values()); return true;
     case son_id::kExportValues: m_host.exportValues(*this, values()); return true;
     case son_id::kFilePrintDirect:
         if (printsPage())

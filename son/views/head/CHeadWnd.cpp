@@ -9,6 +9,7 @@
 #include "HeadOverview.h"
 #include "HeadPainter.h"
 #include "HeadStatusText.h"
+#include "HeadValues.h"
 #include "MessageBox.h"
 #include "MetadataInfoText.h"
 #include "OverviewCache.h"
@@ -22,6 +23,7 @@
 #include "resources/son/ViewLayout.h"
 #include "resources/son/ShellTexts.h"
 #include "resources/son/WheelZoom.h"
+#include "toolkit/SfChannelReader.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <vector>
 
 using namespace son_view;
 
@@ -386,4 +389,52 @@ void CHeadWnd::setMethod(std::int32_t commandId)
     // A failed write keeps the method only until the program ends.
     if (!isReadOnlyMedium(record.name))
         storeOverviewMethod(overviewCacheName(QFile::decodeName(record.name)), commandId);
+}
+
+bool CHeadWnd::hasValues() const
+{
+    const CSfHead *head = currentHead();
+    return head && HeadOverview(head->record(), head->overviewWidth(), kHeadMethodWave).count() > 0;
+}
+
+ValueTable CHeadWnd::values() const
+{
+    if (!hasValues())
+        return {};
+    const CSfHead *head = currentHead();
+    const SfRecord &record = head->record();
+    // The numbers are the waveform envelope's whichever curve is drawn.
+    const HeadOverview overview(record, head->overviewWidth(), kHeadMethodWave);
+    const int columns = overview.count() / 2;
+    const std::uint32_t length = sfViewFrames(record);
+    const HeadState state = loadState();
+    const HeadSampleRange range = headSampleRange(state.start, state.end, length, columns);
+    if (range.start < range.end) {
+        const int count = int(range.end - range.start);
+        std::vector<float> samples(static_cast<std::size_t>(count), 0.0f);
+        sfReadChannel(sfSampleSource(record), samples.data(), count, range.start, state.chan);
+        return headSampleValues({record.name, record.sr, {range.start, range.end, state.chan}}, samples.data(),
+                                count);
+    }
+    std::vector<const float *> envelopes;
+    for (int c = 0; c < record.nch; ++c)
+        envelopes.push_back(overview.curve(c));
+    return headOverviewValues({record.name, record.sr, {0, length, 0}}, envelopes.data(), record.nch, columns);
+}
+
+bool CHeadWnd::commandState(int id, orux::CommandState &state)
+{
+    if (id != son_id::kCopyValues && id != son_id::kExportValues)
+        return false;
+    state.enabled = hasValues();
+    return true;
+}
+
+bool CHeadWnd::runCommand(int id)
+{
+    switch (id) {
+    case son_id::kCopyValues: m_host.copyValues(values()); return true;
+    case son_id::kExportValues: m_host.exportValues(*this, values()); return true;
+    default: return false;
+    }
 }

@@ -2,7 +2,8 @@
 // project tree's current sound file with the head selection as an inverted
 // band and the cursor line, lets the user select with the mouse and the
 // keys, plays the file or the selection with its cursor following, and
-// carries out the head menu's information, task and method commands. The
+// carries out the head menu's information, task and method commands and,
+// while it has the focus, "Copy Values" and "Export Values...". The
 // wheel narrows and widens the selection around the pointer; Shift+wheel and
 // the horizontal wheel move it. The selection lives in the sound file, so it
 // follows the current file. UI thread only.
@@ -11,6 +12,7 @@
 #include "HeadPlot.h"
 #include "HeadState.h"
 #include "HeadWindowPort.h"
+#include "CommandTarget.h"
 #include "WheelSteps.h"
 
 #include <QFrame>
@@ -19,8 +21,9 @@ class CSfHead;
 class ViewHost;
 struct HeadKeyResult;
 struct HeadPlayRequest;
+struct ValueTable;
 
-class CHeadWnd : public QFrame, public HeadWindowPort {
+class CHeadWnd : public QFrame, public HeadWindowPort, public orux::CommandTarget {
 public:
     // A bordered white child of bar named "1001" with the text "HeadWnd"
     // that takes the focus by click and by tab.
@@ -37,6 +40,9 @@ public:
     // The plot for the current file at the window's present size; an empty
     // plot without a current file.
     HeadPlot plot() const;
+
+    bool commandState(int id, orux::CommandState &state) override;
+    bool runCommand(int id) override;
 
 protected:
     bool event(QEvent *event) override;
@@ -65,6 +71,10 @@ private:
     // The key table's answer for event, on the current state (copies when
     // dryRun, for the shortcut check).
     HeadKeyResult runKey(const QKeyEvent &event, bool dryRun);
+    // The numbers of the current file for "Copy Values" (HeadValues.h);
+    // none without a file or an overview.
+    bool hasValues() const;
+    ValueTable values() const;
     void play(const HeadPlayRequest &request);
     void showPlayPosition(double seconds);
 

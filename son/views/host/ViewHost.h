@@ -80,6 +80,8 @@ public:
     // chosen size), or copied to the clipboard.
     virtual void savePicture(QWidget &window, const PictureDrawing &draw) = 0;
     virtual void copyPicture(QWidget &window) = 0;
+    // "Copy Values": table as tab-separated text on the clipboard.
+    virtual void copyValues(const ValueTable &table) = 0;
     // "Export Values...": asks for a .tsv or .csv path and writes table there
     // (commas for .csv, tabs otherwise); a failed write leaves an existing
     // file as it was and tells the user why.

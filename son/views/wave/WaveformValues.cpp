@@ -1,6 +1,7 @@
 #include "WaveformValues.h"
 
 #include "ValueNumber.h"
+#include "WaveValues.h"
 #include "resources/son/ValueTexts.h"
 
 #include <string>
@@ -10,34 +11,20 @@ namespace {
 
 ValueBlock samples(const ValueOrigin &origin, const WaveFrameReader &read, int frames)
 {
-    ValueBlock block;
+    std::vector<float> values(static_cast<std::size_t>(frames), 0.0f);
+    read(values.data(), frames, std::uint32_t(origin.region.start));
+    ValueBlock block = sampleValues(origin, values.data(), frames);
     block.comments = {"every sample of the region (regions of at most " +
                       valueText(std::int64_t(son_value_text::kSampleRowLimit)) + " frames), in sample units"};
-    block.columns = {"frame", "time_s", "sample"};
-    std::vector<float> values(static_cast<std::size_t>(frames), 0.0f);
-    read(values.data(), frames, origin.region.start);
-    for (int k = 0; k < frames; ++k) {
-        const std::int64_t frame = std::int64_t(origin.region.start) + k;
-        block.rows.push_back(
-            {valueText(frame), secondsText(frame, origin.sr), valueText(double(values[std::size_t(k)]))});
-    }
     return block;
 }
 
-// Chunks as the display made them: (end - start) x 2 / count frames each.
 ValueBlock extremes(const ValueOrigin &origin, const float *display, int count)
 {
-    const std::int64_t chunk = count > 1 ? (std::int64_t(origin.region.end) - origin.region.start) * 2 / count : 0;
-    ValueBlock block;
-    block.comments = {"minimum and maximum of each chunk of " + valueText(chunk) +
+    ValueBlock block = extremeValues(origin, display, count);
+    block.comments = {"minimum and maximum of each chunk of " + valueText(extremeChunk(origin.region, count)) +
                       " frames, in sample units (regions longer than " +
                       valueText(std::int64_t(son_value_text::kSampleRowLimit)) + " frames)"};
-    block.columns = {"chunk", "frame", "time_s", "minimum", "maximum"};
-    for (int pair = 0; display && pair < count / 2; ++pair) {
-        const std::int64_t frame = origin.region.start + pair * chunk;
-        block.rows.push_back({valueText(std::int64_t(pair)), valueText(frame), secondsText(frame, origin.sr),
-                              valueText(double(display[2 * pair])), valueText(double(display[2 * pair + 1]))});
-    }
     return block;
 }
 

@@ -258,7 +258,7 @@ TEST_F(ShellCommands, ContextMenusUseTheCommands)
     for (const QAction *item : frame().headMenu()->actions())
         headItems.append(item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(headItems, QStringList({"Insert &Wav", "Insert &Fft", "Insert &Son", "-", "Show &Info", "&Task",
-                                      "&Method"}));
+                                      "&Method", "-", "Copy &Values\tCtrl+Shift+C", "&Export Values..."}));
 
     CSfHead *head = openFile(makeWave("method.wav", 4410));
     ASSERT_NE(head, nullptr);
