@@ -95,7 +95,7 @@ py::array_t<float> read(const py::object &path, const py::object &channel, const
         block = readSamples(sfAnalysisSource(rec), region->start, region->end,
                             channel.is_none() ? -1 : region->channel, scaled);
     }
-    return ownedArray(std::move(block.values), {block.frames, block.channels}, {1, block.frames});
+    return ownedArray(std::move(block.values), {block.frames, block.channels}, {block.channels, 1});
 }
 
 } // namespace

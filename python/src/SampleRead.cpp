@@ -9,9 +9,18 @@
 
 namespace {
 
-// Frames per read: whole blocks of the stored data at once, few enough to
-// stay in the cache.
-constexpr std::int64_t kFramesPerRead = 1 << 16;
+// Frames per read of a single channel, which sfReadChannel counts in int.
+constexpr std::int64_t kChannelFramesPerRead = 1 << 24;
+
+// The region lies inside the sound data, so a short read is a failed one.
+void readChannel(const SfSampleSource &samples, float *column, std::int64_t start, std::int64_t frames, int channel)
+{
+    for (std::int64_t at = 0; at < frames; at += kChannelFramesPerRead) {
+        const int want = static_cast<int>(std::min(kChannelFramesPerRead, frames - at));
+        if (sfReadChannel(samples, column + at, want, start + at, channel) != want)
+            throw FileError(tool_text::kUnreadableSamples);
+    }
+}
 
 } // namespace
 
@@ -24,16 +33,13 @@ SampleBlock readSamples(const SfAnalysisSource &source, std::int64_t start, std:
     const auto count = static_cast<std::size_t>(block.frames) * static_cast<std::size_t>(block.channels);
     block.values.reset(new float[std::max<std::size_t>(count, 1)]);
     const float scale = scaled ? static_cast<float>(1.0 / sfFullScale(source.samples.bpf / source.samples.nch)) : 1.0f;
-    for (int c = 0; c < block.channels; ++c) {
-        float *column = block.values.get() + static_cast<std::size_t>(c) * static_cast<std::size_t>(block.frames);
-        const int from = channel < 0 ? c : channel;
-        for (std::int64_t at = 0; at < block.frames; at += kFramesPerRead) {
-            const int want = static_cast<int>(std::min(kFramesPerRead, block.frames - at));
-            if (sfReadFrames(source, column + at, nullptr, want, start + at, from) != want)
-                throw FileError(tool_text::kUnreadableSamples);
-        }
+    float *values = block.values.get();
+    if (channel >= 0) {
+        readChannel(source.samples, values, start, block.frames, channel);
         if (scaled)
-            std::transform(column, column + block.frames, column, [scale](float v) { return v * scale; });
+            std::transform(values, values + block.frames, values, [scale](float v) { return v * scale; });
+    } else if (sfReadInterleaved(source.samples, values, block.frames, start, scale) != block.frames) {
+        throw FileError(tool_text::kUnreadableSamples);
     }
     return block;
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-// frames x channels floats, channel after channel (column-major), so that
-// each channel is read straight into its place.
+// frames x channels floats, frame after frame (channels interleaved, as
+// stored), so that whole frames are converted in one pass.
 struct SampleBlock {
     std::unique_ptr<float[]> values;
     std::int64_t frames = 0;
