@@ -5,7 +5,6 @@
 #include "resources/tools/ToolTexts.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
@@ -24,22 +23,16 @@ void readChannel(const SfSampleSource &samples, float *column, std::int64_t star
 
 } // namespace
 
-SampleBlock readSamples(const SfAnalysisSource &source, std::int64_t start, std::int64_t end, int channel,
-                        bool scaled)
+void readSamples(const SfAnalysisSource &source, std::int64_t start, std::int64_t end, int channel, bool scaled,
+                 float *out)
 {
-    SampleBlock block;
-    block.frames = end - start;
-    block.channels = channel < 0 ? source.samples.nch : 1;
-    const auto count = static_cast<std::size_t>(block.frames) * static_cast<std::size_t>(block.channels);
-    block.values.reset(new float[std::max<std::size_t>(count, 1)]);
+    const std::int64_t frames = end - start;
     const float scale = scaled ? static_cast<float>(1.0 / sfFullScale(source.samples.bpf / source.samples.nch)) : 1.0f;
-    float *values = block.values.get();
     if (channel >= 0) {
-        readChannel(source.samples, values, start, block.frames, channel);
+        readChannel(source.samples, out, start, frames, channel);
         if (scaled)
-            std::transform(values, values + block.frames, values, [scale](float v) { return v * scale; });
-    } else if (sfReadInterleaved(source.samples, values, block.frames, start, scale) != block.frames) {
+            std::transform(out, out + frames, out, [scale](float v) { return v * scale; });
+    } else if (sfReadInterleaved(source.samples, out, frames, start, scale) != frames) {
         throw FileError(tool_text::kUnreadableSamples);
     }
-    return block;
 }
