@@ -1,5 +1,5 @@
 // Sample encodings of the analysis program's sound files and the readers
-// that turn one channel of stored frames into floats.
+// that turn one channel, or whole frames, of stored frames into floats.
 //
 // Every function is positional (sfread at absolute offsets), keeps no state
 // and may run on any thread as long as the output buffers differ.
@@ -59,6 +59,14 @@ int sfReadChannel(const SfSampleSource &src, float *out, int count, int64_t star
 // As sfReadChannel, out[i] = sample * window[i]; window holds count values.
 int sfReadChannelWindowed(const SfSampleSource &src, float *out, const float *window, int count,
                           int64_t startFrame, int channel);
+
+// Reads count frames from startFrame and writes every sample of each, decoded
+// as sfReadChannel decodes it and then multiplied by scale, to
+// out[0..count * nch) frame after frame (channels interleaved). Returns the
+// whole frames read; the rest of out is zeroed after a short read. Returns 0
+// with out untouched when bpf is not nch samples of 1..4 bytes, count < 1,
+// startFrame < 0 or memory ran short.
+int64_t sfReadInterleaved(const SfSampleSource &src, float *out, int64_t count, int64_t startFrame, float scale);
 
 template <typename Header>
 int sfReadChannel(const Header &h, float *out, int count, int64_t startFrame, int channel)

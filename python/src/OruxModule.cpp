@@ -3,7 +3,6 @@
 #include "AnalysisCalls.h"
 #include "AnalysisSource.h"
 #include "MetadataInfoText.h"
-#include "NumpyArrays.h"
 #include "OpenSound.h"
 #include "OptionArguments.h"
 #include "PythonErrors.h"
@@ -83,19 +82,28 @@ py::array_t<float> read(const py::object &path, const py::object &channel, const
     // The region is checked as sfanalyze checks --channel, --start and --end.
     const AnalysisJob job = analysisJobFor("spectrum", name, {{"channel", channel}, {"start", start}, {"end", end}});
     ToolSoundFile file;
-    SampleBlock block;
+    SfAnalysisRegion where;
     {
         py::gil_scoped_release unlocked;
         openSound(name, file);
-        const SfRecord &rec = file.head.record();
         std::string error;
-        const std::optional<SfAnalysisRegion> region = analysisRegion(rec, job.options, error);
+        const std::optional<SfAnalysisRegion> region = analysisRegion(file.head.record(), job.options, error);
         if (!region)
             throw std::invalid_argument(error);
-        block = readSamples(sfAnalysisSource(rec), region->start, region->end,
-                            channel.is_none() ? -1 : region->channel, scaled);
+        where = *region;
     }
-    return ownedArray(std::move(block.values), {block.frames, block.channels}, {1, block.frames});
+    const SfRecord &rec = file.head.record();
+    const int from = channel.is_none() ? -1 : where.channel;
+    // numpy's own allocation: it asks for huge pages, which makes filling
+    // a long recording's array several times cheaper than small pages.
+    py::array_t<float> samples({static_cast<py::ssize_t>(where.end - where.start),
+                                static_cast<py::ssize_t>(from < 0 ? rec.nch : 1)});
+    float *out = samples.mutable_data();
+    {
+        py::gil_scoped_release unlocked;
+        readSamples(sfAnalysisSource(rec), where.start, where.end, from, scaled, out);
+    }
+    return samples;
 }
 
 } // namespace

@@ -5,35 +5,34 @@
 #include "resources/tools/ToolTexts.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
-// Frames per read: whole blocks of the stored data at once, few enough to
-// stay in the cache.
-constexpr std::int64_t kFramesPerRead = 1 << 16;
+// Frames per read of a single channel, which sfReadChannel counts in int.
+constexpr std::int64_t kChannelFramesPerRead = 1 << 24;
+
+// The region lies inside the sound data, so a short read is a failed one.
+void readChannel(const SfSampleSource &samples, float *column, std::int64_t start, std::int64_t frames, int channel)
+{
+    for (std::int64_t at = 0; at < frames; at += kChannelFramesPerRead) {
+        const int want = static_cast<int>(std::min(kChannelFramesPerRead, frames - at));
+        if (sfReadChannel(samples, column + at, want, start + at, channel) != want)
+            throw FileError(tool_text::kUnreadableSamples);
+    }
+}
 
 } // namespace
 
-SampleBlock readSamples(const SfAnalysisSource &source, std::int64_t start, std::int64_t end, int channel,
-                        bool scaled)
+void readSamples(const SfAnalysisSource &source, std::int64_t start, std::int64_t end, int channel, bool scaled,
+                 float *out)
 {
-    SampleBlock block;
-    block.frames = end - start;
-    block.channels = channel < 0 ? source.samples.nch : 1;
-    const auto count = static_cast<std::size_t>(block.frames) * static_cast<std::size_t>(block.channels);
-    block.values.reset(new float[std::max<std::size_t>(count, 1)]);
+    const std::int64_t frames = end - start;
     const float scale = scaled ? static_cast<float>(1.0 / sfFullScale(source.samples.bpf / source.samples.nch)) : 1.0f;
-    for (int c = 0; c < block.channels; ++c) {
-        float *column = block.values.get() + static_cast<std::size_t>(c) * static_cast<std::size_t>(block.frames);
-        const int from = channel < 0 ? c : channel;
-        for (std::int64_t at = 0; at < block.frames; at += kFramesPerRead) {
-            const int want = static_cast<int>(std::min(kFramesPerRead, block.frames - at));
-            if (sfReadFrames(source, column + at, nullptr, want, start + at, from) != want)
-                throw FileError(tool_text::kUnreadableSamples);
-        }
+    if (channel >= 0) {
+        readChannel(source.samples, out, start, frames, channel);
         if (scaled)
-            std::transform(column, column + block.frames, column, [scale](float v) { return v * scale; });
+            std::transform(out, out + frames, out, [scale](float v) { return v * scale; });
+    } else if (sfReadInterleaved(source.samples, out, frames, start, scale) != frames) {
+        throw FileError(tool_text::kUnreadableSamples);
     }
-    return block;
 }

@@ -4,20 +4,11 @@
 #include "AnalysisSource.h"
 
 #include <cstdint>
-#include <memory>
 
-// frames x channels floats, channel after channel (column-major), so that
-// each channel is read straight into its place.
-struct SampleBlock {
-    std::unique_ptr<float[]> values;
-    std::int64_t frames = 0;
-    int channels = 0;
-};
-
-// Frames region.start .. region.end of one channel (channel >= 0) or of
-// every channel (channel < 0), in the integer range of the sample width
-// (float samples scaled by 2^31); divided by full scale (+-1) when scaled.
-// Throws std::bad_alloc when the block does not fit, FileError when the
-// samples cannot be read. Any thread.
-SampleBlock readSamples(const SfAnalysisSource &source, std::int64_t start, std::int64_t end, int channel,
-                        bool scaled);
+// Frames start .. end of one channel (channel >= 0) or of every channel
+// (channel < 0), in the integer range of the sample width (float samples
+// scaled by 2^31), divided by full scale (+-1) when scaled, into
+// out[0 .. frames x channels) frame after frame (channels interleaved, as
+// stored). Throws FileError when the samples cannot be read. Any thread.
+void readSamples(const SfAnalysisSource &source, std::int64_t start, std::int64_t end, int channel, bool scaled,
+                 float *out);

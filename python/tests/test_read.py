@@ -23,6 +23,8 @@ def test_read_gives_scipys_samples(sounds, sound, views, scaled):
     data = data.reshape(len(data), -1)
     samples = orux.read(sounds[sound])
     assert samples.dtype == np.float32 and samples.shape == data.shape
+    # Frames interleaved as in the file, as soundfile and audio APIs hand them over.
+    assert samples.flags.c_contiguous
     assert np.array_equal(samples, views(data))
     assert np.array_equal(orux.read_float(sounds[sound]), scaled(data))
     part = orux.read_float(sounds[sound], channel=data.shape[1] - 1, start=100, end=300)

@@ -1,12 +1,14 @@
-// Byte swapping and the two channel readers: every sample encoding, frame
-// strides, short reads and the requests they refuse.
+// Byte swapping, the two channel readers and the whole-frame reader: every
+// sample encoding, frame strides, short reads and the requests they refuse.
 #include "toolkit/SfChannelReader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -156,6 +158,87 @@ TEST(SfChannelReader, RefusedRequestsLeaveTheOutputAlone)
         const SfSampleSource src = file.source(0, row.nch, row.bpf, SF_PCM);
         EXPECT_EQ(sfReadChannel(src, out, row.count, row.start, row.channel), 0);
         EXPECT_EQ(sfReadChannelWindowed(src, out, window, row.count, row.start, row.channel), 0);
+        for (const float v : out)
+            EXPECT_EQ(v, -5.0f);
+    }
+}
+
+struct Encoding {
+    int bps;
+    uint32_t fmt;
+};
+
+const Encoding kEncodings[] = {
+    {1, SF_PCM},          {1, SF_PCM | SF_SWAP | SF_SIGNED8}, {2, SF_PCM},           {2, SF_PCM | SF_SWAP},
+    {3, SF_PCM},          {3, SF_PCM | SF_SWAP},              {4, SF_PCM},           {4, SF_PCM | SF_SWAP},
+    {4, SF_PCM | SF_FLOAT}, {4, SF_PCM | SF_SWAP | SF_FLOAT},
+};
+
+TEST(SfChannelReader, WholeFramesMatchTheChannelReaderInterleaved)
+{
+    // 120,000 frames of 3 channels of random bytes behind a 5-byte header:
+    // more than one read piece at every width. Bitwise comparison, so NaNs
+    // that random float bytes make compare too.
+    constexpr int kFrames = 120000;
+    constexpr int kChannels = 3;
+    constexpr int kStart = 7;
+    constexpr int kCount = kFrames - kStart;
+    constexpr float kScale = 1.0f / 3.0f;
+    std::mt19937 random(29);
+    for (const Encoding &row : kEncodings) {
+        SCOPED_TRACE("width " + std::to_string(row.bps) + ", flags " + std::to_string(row.fmt));
+        Bytes bytes(5 + static_cast<size_t>(kFrames) * kChannels * static_cast<size_t>(row.bps));
+        for (unsigned char &b : bytes)
+            b = static_cast<unsigned char>(random());
+        SampleFile file(bytes);
+        const SfSampleSource src = file.source(5, kChannels, kChannels * row.bps, row.fmt);
+        std::vector<float> expected(static_cast<size_t>(kCount) * kChannels);
+        std::vector<float> column(kCount);
+        for (int c = 0; c < kChannels; ++c) {
+            ASSERT_EQ(sfReadChannel(src, column.data(), kCount, kStart, c), kCount);
+            for (size_t i = 0; i < column.size(); ++i)
+                expected[i * kChannels + static_cast<size_t>(c)] = column[i] * kScale;
+        }
+        std::vector<float> out(expected.size() + 1, -5.0f); // guard after the frames
+        ASSERT_EQ(sfReadInterleaved(src, out.data(), kCount, kStart, kScale), kCount);
+        EXPECT_EQ(out.back(), -5.0f);
+        EXPECT_EQ(std::memcmp(out.data(), expected.data(), expected.size() * sizeof(float)), 0);
+    }
+}
+
+TEST(SfChannelReader, WholeFramesShortReadZeroesTheRest)
+{
+    // Stereo 16-bit: frames (i, -i) for i < 50, then half a frame.
+    Bytes bytes;
+    for (int i = 0; i < 50; ++i)
+        for (const int v : {i, -i}) {
+            bytes.push_back(static_cast<unsigned char>(v));
+            bytes.push_back(static_cast<unsigned char>(v >> 8));
+        }
+    bytes.push_back(0x7F);
+    bytes.push_back(0x7F);
+    SampleFile file(bytes);
+    std::vector<float> out(2 * 60, -5.0f);
+    EXPECT_EQ(sfReadInterleaved(file.source(0, 2, 4, SF_PCM), out.data(), 60, 10, 2.0f), 40);
+    for (int k = 0; k < 2 * 60; ++k) {
+        const int frame = k / 2 + 10;
+        const float value = k < 2 * 40 ? 2.0f * static_cast<float>(k % 2 == 0 ? frame : -frame) : 0.0f;
+        ASSERT_EQ(out[static_cast<size_t>(k)], value) << "sample " << k;
+    }
+}
+
+TEST(SfChannelReader, WholeFramesRefusedRequestsLeaveTheOutputAlone)
+{
+    SampleFile file(Bytes(64, 0x11));
+    const RefusalCase kWholeFrameRefusals[] = {
+        {"sample size 5", 1, 5, 4, 0, 0},     {"sample size 0", 4, 2, 4, 0, 0},
+        {"frame not whole samples", 2, 5, 4, 0, 0}, {"no channels", 0, 2, 4, 0, 0},
+        {"no frames asked", 1, 2, 0, 0, 0},   {"negative start", 1, 2, 4, -1, 0},
+    };
+    for (const RefusalCase &row : kWholeFrameRefusals) {
+        SCOPED_TRACE(row.why);
+        float out[4] = {-5, -5, -5, -5};
+        EXPECT_EQ(sfReadInterleaved(file.source(0, row.nch, row.bpf, SF_PCM), out, row.count, row.start, 1.0f), 0);
         for (const float v : out)
             EXPECT_EQ(v, -5.0f);
     }
