@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,17 +209,25 @@ std::vector<std::byte> wavGapChunks(const std::vector<GapMark> &gaps)
 
 std::string saveWav(const RecordStore &store, const std::string &path, const WavFormat &format)
 {
+    // A link keeps linking: the file it names is the one replaced.
+    std::string target = path;
+    std::error_code unresolved;
+    if (std::filesystem::is_symlink(path, unresolved)) {
+        const std::filesystem::path resolved = std::filesystem::canonical(path, unresolved);
+        if (!unresolved)
+            target = resolved.string();
+    }
     // The header is written last, at the start, so the target must be a file.
-    if (orux::settings::isStreamTarget(path))
+    if (orux::settings::isStreamTarget(target))
         return osc_text::kNotARegularFile;
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return std::strerror(errno);
     std::string error = writeRecording(fd, store, format);
     if (::close(fd) != 0 && error.empty())
         error = std::strerror(errno);
-    if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
+    if (error.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
         error = std::strerror(errno);
     if (!error.empty())
         ::unlink(temporary.c_str());

@@ -7,10 +7,9 @@ namespace orux::settings {
 bool isStreamTarget(const std::string &path)
 {
     struct stat status{};
-    if (::stat(path.c_str(), &status) != 0)
+    if (::lstat(path.c_str(), &status) != 0)
         return false;
-    return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode) ||
-           S_ISSOCK(status.st_mode);
+    return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
 } // namespace orux::settings

@@ -34,7 +34,7 @@ bool writeAll(int fd, const std::string &text)
 bool writeValueFile(const std::string &path, const std::string &text, std::string &error)
 {
     if (orux::settings::isStreamTarget(path)) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         const bool written = fd >= 0 && writeAll(fd, text);
         const int writeErrno = errno;
         if (fd >= 0 && ::close(fd) != 0 && written) {

@@ -84,8 +84,9 @@ TEST(WavWriter, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryBehind)
 }
 
 // A WAV file's header is written last, at its start, so a FIFO or device
-// cannot take one; the save is refused and the node is left as it was.
-TEST(WavWriter, SaveOverAFifoIsRefusedAndTheFifoStays)
+// cannot take one; the save is refused and the node is left as it was. A
+// link is followed, and stays.
+TEST(WavWriter, SaveOverAFifoIsRefusedAndThroughALinkReachesItsFile)
 {
     RecordStore store;
     const std::vector<std::byte> bytes(1000, std::byte{1});
@@ -97,6 +98,18 @@ TEST(WavWriter, SaveOverAFifoIsRefusedAndTheFifoStays)
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
     EXPECT_EQ(store.size(), 1000u) << "the store keeps every byte";
     std::filesystem::remove(fifo);
+
+    // A link keeps linking: the file it names gets the recording.
+    const std::filesystem::path linked = tempFolder() / "linked.wav";
+    const std::filesystem::path link = tempFolder() / "take.link";
+    std::ofstream(linked) << "old";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(linked, link);
+    EXPECT_EQ(saveWav(store, link.string(), {1, 8000, 2}), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::file_size(linked), 1044u);
+    std::filesystem::remove(link);
+    std::filesystem::remove(linked);
 }
 
 TEST(WavWriter, AppendStopsAtTheLimitOnAWholeFrame)

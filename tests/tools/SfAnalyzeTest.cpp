@@ -125,8 +125,8 @@ TEST_F(SfAnalyze, InvocationsAndTheirExitStatus)
     }
 }
 
-// A result named by a FIFO (or a device such as /dev/stdout) is written into
-// it; a temporary file renamed over it would replace the node itself.
+// A result named by a FIFO, a device or a link is written into it; a
+// temporary file renamed over it would replace the node or the link itself.
 TEST_F(SfAnalyze, ResultsIntoAFifoReachItsReaderAndTheFifoStays)
 {
     const std::string fifo = tempPath("result.fifo");
@@ -157,6 +157,19 @@ TEST_F(SfAnalyze, ResultsIntoAFifoReachItsReaderAndTheFifoStays)
         EXPECT_TRUE(S_ISFIFO(status.st_mode));
     }
     std::remove(fifo.c_str());
+
+    // A link (as /dev/stdout is one) is written through and stays a link.
+    const std::string linked = writeTempFile("linked.tsv", Bytes{'o', 'l', 'd'});
+    const std::string link = tempPath("result.link");
+    std::remove(link.c_str());
+    ASSERT_EQ(::symlink(linked.c_str(), link.c_str()), 0);
+    const ToolRun run = sfanalyze("sonagram " + file() + kSmallSonagram + " --levels '" + link + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    struct stat status{};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(readWholeFile(linked).substr(0, 8), "# file: ");
+    std::remove(link.c_str());
 }
 
 TEST_F(SfAnalyze, SonagramRowsAndPgmAreTheWindowsComputation)
