@@ -24,6 +24,7 @@ import argparse
 import contextlib
 import numbers
 import os
+import stat
 import sys
 import tempfile
 
@@ -171,6 +172,16 @@ def cell_text(value):
     return format(float(value), f".{_DIGITS}g")
 
 
+def _written_in_place(path):
+    """True for an existing device, FIFO, socket or link (``/dev/stdout``):
+    a rename would replace the node or the link itself."""
+    try:
+        mode = os.lstat(path).st_mode
+    except FileNotFoundError:
+        return False
+    return not stat.S_ISREG(mode) and not stat.S_ISDIR(mode)
+
+
 def write_csv(table, path):
     """Writes the table as CSV to ``path`` (``"-"``: standard output).
 
@@ -181,6 +192,10 @@ def write_csv(table, path):
     if path == "-":
         sys.stdout.write(text)
         sys.stdout.flush()
+        return
+    if _written_in_place(path):
+        with open(path, "w", encoding="utf-8", newline="") as file:
+            file.write(text)
         return
     folder = os.path.dirname(os.path.abspath(path))
     fd, part = tempfile.mkstemp(prefix=os.path.basename(path) + ".", suffix=".part", dir=folder)

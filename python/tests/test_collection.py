@@ -143,3 +143,22 @@ def test_command_line_on_a_scheduler_address_writes_the_summary_and_fails(client
     assert out.read_text() == expected
     for _, reason in failed:
         assert f"orux.collection: {reason}\n" in run.stderr
+
+
+def test_summary_into_a_fifo_or_a_link_goes_through_it(tmp_path):
+    # A rename would replace the FIFO or the link itself (as root even /dev/stdout).
+    table = collection.pd.DataFrame({"path": ["a.wav"], "duration_s": [1.5], "error": [None]})
+    fifo = tmp_path / "summary.fifo"
+    os.mkfifo(fifo)
+    reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+    collection.write_csv(table, str(fifo))
+    received = os.read(reader, 4096).decode()
+    os.close(reader)
+    linked = tmp_path / "linked.csv"
+    linked.write_text("old")
+    link = tmp_path / "summary.link"
+    link.symlink_to(linked)
+    collection.write_csv(table, str(link))
+    assert received == "path,duration_s,error\na.wav,1.5,\n"
+    assert fifo.is_fifo() and link.is_symlink()
+    assert linked.read_text() == received
