@@ -111,7 +111,7 @@ py::array_t<float> read(const py::object &path, const py::object &channel, const
 PYBIND11_MODULE(_orux, m)
 {
     m.doc() = module_doc::kModule;
-    registerFileError();
+    registerErrorTranslation();
     // Each docstring starts with the signature in Python's terms.
     py::options options;
     options.disable_function_signatures();

@@ -1,8 +1,8 @@
 // Failures of the module as C++ exceptions, thrown with or without the GIL
 // and turned into Python exceptions when the call returns: FileError into
 // OSError (FileNotFoundError, IsADirectoryError, PermissionError by its
-// errno), std::invalid_argument into ValueError, std::bad_alloc into
-// MemoryError.
+// errno), std::invalid_argument into ValueError (the tool's "--name" read
+// as the keyword "name"), std::bad_alloc into MemoryError.
 #pragma once
 
 #include <stdexcept>
@@ -22,5 +22,6 @@ struct FileError : std::runtime_error {
     std::string path;
 };
 
-// Registers the translation of FileError; once, at import.
-void registerFileError();
+// Registers the translation of FileError and std::invalid_argument; once, at
+// import.
+void registerErrorTranslation();
