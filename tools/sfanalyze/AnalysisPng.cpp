@@ -4,7 +4,7 @@
 #include "LevelWindow.h"
 #include "SonagramImage.h"
 #include "SonagramPicture.h"
-#include "SpectrumPicture.h"
+#include "FftPicture.h"
 #include "resources/son/SonTexts.h"
 
 #include <QBuffer>

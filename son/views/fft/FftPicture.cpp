@@ -1,4 +1,4 @@
-#include "SpectrumPicture.h"
+#include "FftPicture.h"
 
 #include "FftCurves.h"
 #include "PlotPicture.h"
